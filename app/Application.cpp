@@ -1,0 +1,206 @@
+#include "app/Application.h"
+
+#include "app/Options.h"
+#include "app/Timer.h"
+#include "app/WinMain.h"
+#include "engine/Graphics.h"
+#include "engine/LightManager.h"
+#include "platform/window/Keys.h"
+#include "platform/window/Window.h"
+#include "screens/Intro.h"
+#include "screens/Menu.h"
+#include "screens/Overlay.h"
+#include "sound/SoundManager.h"
+#include "world/CellManager.h"
+#include "world/LevelManager.h"
+#include "world/Player.h"
+#include "world/PlayerState.h"
+#include "world/SceneDrawing.h"
+#include "world/editor/Editor.h"
+#include "world/effects/BonusSistem.h"
+#include "world/effects/EffectsManager.h"
+
+int AppState = 0;
+int ResetRequested = 0;
+int AltEnterArmed = 0;
+Intro* ActiveIntro = nullptr;
+Menu* ActiveMenu = nullptr;
+LevelManager* ActiveLevelManager = nullptr;
+Editor* ActiveEditor = nullptr;
+
+float Application::playTime = 0.0f;
+
+int Application::InitGame()
+{
+    AppState = 0;
+    LoadProfileFile();
+    SoundManager::Init();
+    playTime = 0.0f;
+    return 1;
+}
+
+void Application::ResetDevice()
+{
+    if (ActiveLevelManager)
+        ActiveLevelManager->OnDeviceLost();
+    Graphics::ResizeWindow();
+    ResetRequested = 0;
+    LightManager::Init();
+    if (ActiveMenu)
+        ActiveMenu->BuildPages();
+    if (ActiveLevelManager)
+        ActiveLevelManager->OnDeviceReset();
+    Timer::Reset();
+}
+
+void Application::PlayFrame()
+{
+    if (plat::IsKeyDown(plat::key::Backspace))
+        AppState = 9;
+    if (OverlayState == 0) {
+        CellManager::Update();
+        Player::Update();
+        EffectsManager::Update();
+        BonusSistem::Update();
+        if (WorkingPlayerState.hintsEnabled == 1) {
+            playTime += FrameSeconds;
+            // hintPending[0] is hint 4; each test stands on its own.
+            if (WorkingPlayerState.hintPending[0] == 1 && playTime > 20.0f)
+                ShowHint(4);
+            if (WorkingPlayerState.hintPending[1] == 1 && playTime > 40.0f)
+                ShowHint(5);
+            if (WorkingPlayerState.hintPending[2] == 1 && playTime > 60.0f)
+                ShowHint(6);
+        }
+    }
+    UpdateOverlay();
+    RenderGameFrame();
+}
+
+int Application::RunFrame()
+{
+    gfx::Result level = Device ? Device->TestCooperativeLevel() : gfx::Ok;
+    if (level == gfx::DeviceLost)
+        return 0;
+    if (level == gfx::DeviceNotReset)
+        ResetRequested = 1;
+
+    if (!plat::IsKeyDown(plat::key::RightAlt))
+        AltEnterArmed = 1;
+    if (plat::IsKeyDown(plat::key::Enter) && plat::IsKeyDown(plat::key::RightAlt) && AltEnterArmed == 1) {
+        AltEnterArmed = 0;
+        ResetRequested = 1;
+        GameOptions.fullScreen = GameOptions.fullScreen == 1 ? 0 : 1;
+    }
+
+    if (ResetRequested != 0)
+        ResetDevice();
+
+    switch (AppState) {
+    case 0:
+        ActiveIntro = new Intro();
+        ActiveIntro->Initialize();
+        AppState = 1;
+        break;
+    case 1:
+        if (ActiveIntro) {
+            ActiveIntro->Frame();
+            ActiveIntro->Render();
+        }
+        break;
+    case 2:
+        if (ActiveIntro) {
+            ActiveIntro->Destroy();
+            delete ActiveIntro;
+        }
+        ActiveIntro = nullptr;
+        MenuPage = 0;
+        AppState = 3;
+        break;
+    case 3:
+        if (!ActiveMenu) {
+            ActiveMenu = new Menu();
+            ActiveMenu->InitialazeMenu();
+        }
+        AppState = 4;
+        break;
+    case 4:
+        if (ActiveMenu)
+            ActiveMenu->Frame();
+        break;
+    case 5:
+        if (ActiveMenu) {
+            ActiveMenu->DestroyMenu();
+            delete ActiveMenu;
+            ActiveMenu = nullptr;
+        }
+        AppState = 6;
+        break;
+    case 6:
+        if (!ActiveLevelManager) {
+            ActiveLevelManager = new LevelManager();
+            ActiveLevelManager->Initialaze_Level_Manager();
+            CellManager::Update();
+            Player::Update();
+        }
+        AppState = 7;
+        break;
+    case 7:
+        PlayFrame();
+        break;
+    case 8:
+        if (ActiveLevelManager) {
+            ActiveLevelManager->Destroy_Level_Manager();
+            delete ActiveLevelManager;
+            ActiveLevelManager = nullptr;
+        }
+        SoundManager::StopAllSounds();
+        AppState = 3;
+        break;
+    case 9:
+        ActiveEditor = new Editor();
+        ActiveEditor->EnableEditMode();
+        AppState = 10;
+        break;
+    case 10:
+        if (ActiveEditor)
+            ActiveEditor->UpdateEditor();
+        break;
+    case 11:
+        if (ActiveEditor) {
+            ActiveEditor->DisableEditMode();
+            delete ActiveEditor;
+            ActiveEditor = nullptr;
+        }
+        if (ActiveLevelManager) {
+            ActiveLevelManager->Destroy_Level_Manager();
+            delete ActiveLevelManager;
+            ActiveLevelManager = nullptr;
+        }
+        AppState = 6;
+        break;
+    case 12:
+        QuitRequested = 1;
+        break;
+    default:
+        return 0;
+    }
+    return 1;
+}
+
+int Application::DestroyGame()
+{
+    SaveProfileFile();
+    SoundManager::Release();
+    if (ActiveMenu) {
+        ActiveMenu->DestroyMenu();
+        delete ActiveMenu;
+        ActiveMenu = nullptr;
+    }
+    if (ActiveLevelManager) {
+        ActiveLevelManager->Destroy_Level_Manager();
+        delete ActiveLevelManager;
+        ActiveLevelManager = nullptr;
+    }
+    return 1;
+}

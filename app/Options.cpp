@@ -1,0 +1,63 @@
+#include "app/Options.h"
+
+#include "app/LogFile.h"
+#include "engine/Graphics.h"
+#include "platform/system/AtomicFile.h"
+#include "platform/system/Paths.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+Options GameOptions{};
+
+namespace {
+const char* const kOptionsPath = "DATA/options.dat";
+}
+
+bool RepairOptions(Options& o)
+{
+    Options before = o;
+    o.soundVolume = std::clamp(o.soundVolume, 0, 100);
+    o.musicVolume = std::clamp(o.musicVolume, 0, 100);
+    if (o.videoMode < 0 || o.videoMode > 11)
+        o.videoMode = 5;
+    if (o.lightQuality < 0 || o.lightQuality > 2)
+        o.lightQuality = 1;
+    // The window creation and the switch read any value but 0 as full screen.
+    if (o.fullScreen != 0 && o.fullScreen != 1)
+        o.fullScreen = 1;
+    return std::memcmp(&before, &o, sizeof o) != 0;
+}
+
+int Graphics::LoadOptions()
+{
+    std::FILE* f = plat::OpenFile(kOptionsPath, "rb");
+    if (!f) {
+        std::memset(&GameOptions, 0, sizeof GameOptions);
+        LogFile::Write("Load OPTIONS", " Load DEFAULT Options OK");
+        GameOptions.fullScreen = 1;
+        GameOptions.musicVolume = 10;
+        GameOptions.soundVolume = 20;
+        GameOptions.videoMode = 5;
+        GameOptions.lightQuality = 1;
+        // A missing DATA folder makes this fail; the defaults hold all the same.
+        plat::WriteFileAtomic(kOptionsPath, &GameOptions, sizeof GameOptions);
+        return 0;
+    }
+    LogFile::Write("Load OPTIONS", " Load Options OK");
+    std::memset(&GameOptions, 0, sizeof GameOptions);
+    // A short file leaves what it lacks at zero; anything past 48 bytes is ignored.
+    size_t got = std::fread(&GameOptions, 1, sizeof GameOptions, f);
+    (void)got;
+    std::fclose(f);
+    if (RepairOptions(GameOptions))
+        LogFile::WriteError("Load OPTIONS", " values out of range were replaced");
+    return 0;
+}
+
+int Graphics::SaveOptions()
+{
+    plat::WriteFileAtomic(kOptionsPath, &GameOptions, sizeof GameOptions);
+    return 0;
+}

@@ -1,0 +1,130 @@
+#include "app/WinMain.h"
+
+#include "app/Application.h"
+#include "app/LogFile.h"
+#include "app/Options.h"
+#include "app/Timer.h"
+#include "app/WndProc.h"
+#include "engine/Graphics.h"
+#include "platform/system/InstanceGuard.h"
+#include "platform/system/Launcher.h"
+#include "platform/system/MessageBox.h"
+#include "platform/system/Paths.h"
+#include "platform/window/Window.h"
+#include "world/Player.h"
+
+#include <cstdio>
+
+uint8_t QuitRequested = 0;
+int AppActive = 1;
+
+namespace {
+
+uint64_t g_lastWParam = 0;
+bool g_quitMessageSeen = false;
+
+bool CanOpen(const char* path)
+{
+    std::FILE* f = plat::OpenFile(path, "rb");
+    if (!f)
+        return false;
+    std::fclose(f);
+    return true;
+}
+
+StartResult StartupFailure(const char* caption)
+{
+    plat::ShowMessageBox("DirectX 8 error", caption);
+    QuitRequested = 1;
+    return StartResult::Failed;
+}
+
+} // namespace
+
+StartResult StartGame(bool takeInstanceGuard)
+{
+    if (takeInstanceGuard && !plat::AcquireInstanceGuard("Orvanel"))
+        return StartResult::AlreadyRunning;
+
+    QuitRequested = 0;
+    AppActive = 1;
+    g_lastWParam = 0;
+    g_quitMessageSeen = false;
+    LogFile::Open("LogFile.txt");
+
+    Graphics::InitVideoModes();
+    Graphics::LoadOptions();
+
+    MsgHiveGrew = MsgExpertShot = MsgBestPollinator = MsgBestHoneyCollector = MsgWarning = 0;
+    QuitRequested = 0;
+    NameEntryActive = 0;
+
+    const VideoMode& row = VideoModes[GameOptions.videoMode];
+    plat::CreateMainWindow("Orvanel", static_cast<int>(row.width), static_cast<int>(row.height),
+                           GameOptions.fullScreen == 1);
+    plat::ShowMainWindowNormal();
+    plat::ShowSystemCursor(false);
+    LogFile::Write("Init  Windows", " ");
+
+    if (!Graphics::InitDirectX8())
+        return StartupFailure("Programm need  DirectX8.1");
+    if (!Graphics::InitD3DDevice())
+        return StartupFailure("DirectX 8 Device was not initialize");
+
+    Application::InitGame();
+    Timer::Init();
+    return StartResult::Running;
+}
+
+void RunMainLoop(MainLoopObserver* observer)
+{
+    while (QuitRequested == 0) {
+        plat::WindowMessage message;
+        if (plat::PeekWindowMessage(message)) {
+            g_lastWParam = message.wParam;
+            if (message.kind == plat::MessageKind::Quit) {
+                g_quitMessageSeen = true;
+                QuitRequested = 1;
+                break;
+            }
+            WndProc(message);
+            continue;
+        }
+        if (observer && !observer->BeforeIdlePass())
+            return;
+        Timer::Tick();
+        bool frameRan = AppActive != 0;
+        if (frameRan)
+            Application::RunFrame();
+        if (observer)
+            observer->AfterIdlePass(frameRan);
+    }
+}
+
+int ShutdownGame()
+{
+    Application::DestroyGame();
+    Graphics::SaveOptions();
+    Graphics::ReleaseDirectX();
+    LogFile::Close();
+
+    if (CanOpen("play.url"))
+        plat::OpenUrlFile("play.url");
+    // A program named by the data is never started; the log is closed by now.
+    if (CanOpen("fscommand/plexa.exe"))
+        std::fprintf(stderr, "Orvanel: \"fscommand/plexa.exe\" is present; programs named by the data are not started\n");
+
+    plat::DestroyMainWindow();
+    plat::ReleaseInstanceGuard();
+    // Leaving through the quit state ends with 0, whatever the last message was.
+    return g_quitMessageSeen ? static_cast<int>(g_lastWParam) : 0;
+}
+
+int WinMain()
+{
+    StartResult started = StartGame();
+    if (started != StartResult::Running)
+        return 0;
+    RunMainLoop();
+    return ShutdownGame();
+}

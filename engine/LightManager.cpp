@@ -1,0 +1,3 @@
+#include "engine/LightManager.h"
+
+int LightManager::Init() { return 1; }

@@ -1,0 +1,206 @@
+#include "platform/gfx/Device.h"
+
+#include "platform/gfx/GlFunctions.h"
+#include "platform/window/SdlWindow.h"
+#include "platform/window/Window.h"
+
+#include <algorithm>
+
+namespace gfx {
+
+using namespace gl;
+
+System* System::Create()
+{
+    if (!plat::detail::EnsureSdlVideo())
+        return nullptr;
+    return new System();
+}
+
+void System::Release() { delete this; }
+
+Result System::GetAdapterDisplayMode(DisplayMode& mode) const
+{
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0)
+        return Fail;
+    mode.width = static_cast<uint32_t>(desktop.w);
+    mode.height = static_cast<uint32_t>(desktop.h);
+    mode.refreshRate = static_cast<uint32_t>(desktop.refresh_rate);
+    mode.format = SDL_BITSPERPIXEL(desktop.format) == 16 ? Format::R5G6B5 : Format::X8R8G8B8;
+    return Ok;
+}
+
+Result System::GetDeviceCaps(DeviceCaps& caps) const
+{
+    caps.hardwareTransformAndLight = true;
+    caps.maxTextureWidth = 4096;
+    caps.maxTextureHeight = 4096;
+    caps.maxActiveLights = 8;
+    return Ok;
+}
+
+Result System::CreateDevice(bool, PresentParameters& params, Device** device)
+{
+    if (!device)
+        return InvalidCall;
+    *device = nullptr;
+    SDL_Window* window = plat::detail::MainSdlWindow();
+    if (!window)
+        return InvalidCall;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context)
+        return Fail;
+    if (SDL_GL_MakeCurrent(window, context) != 0 || !LoadFunctions()) {
+        SDL_GL_DeleteContext(context);
+        return Fail;
+    }
+    auto* created = new Device();
+    created->context_ = context;
+    created->params_ = params;
+    if (!created->CreateTargets()) {
+        created->Release();
+        return Fail;
+    }
+    *device = created;
+    return Ok;
+}
+
+void Device::Release()
+{
+    DestroyTargets();
+    if (context_)
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    delete this;
+}
+
+bool Device::CreateTargets()
+{
+    int w = static_cast<int>(std::max<uint32_t>(1, params_.backBufferWidth));
+    int h = static_cast<int>(std::max<uint32_t>(1, params_.backBufferHeight));
+    glGenFramebuffers(1, &framebuffer_);
+    glGenRenderbuffers(1, &colorBuffer_);
+    glGenRenderbuffers(1, &depthBuffer_);
+    glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glViewport(0, 0, w, h);
+    // A new target starts black, as a new back buffer does.
+    glClearColor(0, 0, 0, 1);
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    return complete;
+}
+
+void Device::DestroyTargets()
+{
+    if (framebuffer_)
+        glDeleteFramebuffers(1, &framebuffer_);
+    if (colorBuffer_)
+        glDeleteRenderbuffers(1, &colorBuffer_);
+    if (depthBuffer_)
+        glDeleteRenderbuffers(1, &depthBuffer_);
+    framebuffer_ = colorBuffer_ = depthBuffer_ = 0;
+}
+
+Result Device::TestCooperativeLevel()
+{
+    bool away = plat::MainWindowMinimized() || (plat::MainWindowFullScreen() && !plat::MainWindowFocused());
+    if (away) {
+        lost_ = true;
+        return DeviceLost;
+    }
+    return lost_ ? DeviceNotReset : Ok;
+}
+
+Result Device::Reset(PresentParameters& params)
+{
+    if (TestCooperativeLevel() == DeviceLost)
+        return DeviceLost;
+    params_ = params;
+    DestroyTargets();
+    if (!CreateTargets())
+        return Fail;
+    lost_ = false;
+    return Ok;
+}
+
+Result Device::BeginScene() { return Ok; }
+Result Device::EndScene() { return Ok; }
+
+Result Device::Clear(uint32_t flags, uint32_t color, float z, uint32_t stencil)
+{
+    GLbitfield mask = 0;
+    if (flags & ClearTarget) {
+        glClearColor(((color >> 16) & 0xFF) / 255.0f, ((color >> 8) & 0xFF) / 255.0f, (color & 0xFF) / 255.0f,
+                     ((color >> 24) & 0xFF) / 255.0f);
+        mask |= GL_COLOR_BUFFER_BIT;
+    }
+    if (flags & ClearZBuffer) {
+        glClearDepth(z);
+        mask |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (flags & ClearStencil) {
+        glClearStencil(static_cast<GLint>(stencil));
+        mask |= GL_STENCIL_BUFFER_BIT;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glDepthMask(GL_TRUE);
+    glClear(mask);
+    return Ok;
+}
+
+Result Device::Present()
+{
+    SDL_Window* window = plat::detail::MainSdlWindow();
+    if (!window)
+        return InvalidCall;
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+    int w = static_cast<int>(params_.backBufferWidth), h = static_cast<int>(params_.backBufferHeight);
+    // Fit the mode's picture into the drawable at its own aspect, black around it.
+    int fitW = dw, fitH = dh;
+    if (w > 0 && h > 0) {
+        if (static_cast<long long>(dw) * h > static_cast<long long>(dh) * w)
+            fitW = static_cast<int>(static_cast<long long>(dh) * w / h);
+        else
+            fitH = static_cast<int>(static_cast<long long>(dw) * h / w);
+    }
+    int x0 = (dw - fitW) / 2, y0 = (dh - fitH) / 2;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBlitFramebuffer(0, 0, w, h, x0, y0, x0 + fitW, y0 + fitH, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    SDL_GL_SwapWindow(window);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    return Ok;
+}
+
+bool Device::ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height)
+{
+    width = static_cast<int>(params_.backBufferWidth);
+    height = static_cast<int>(params_.backBufferHeight);
+    if (width <= 0 || height <= 0)
+        return false;
+    std::vector<uint8_t> bottomUp(static_cast<size_t>(width) * height * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    rgba.resize(bottomUp.size());
+    size_t row = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(bottomUp.data() + static_cast<size_t>(height - 1 - y) * row, row, rgba.data() + static_cast<size_t>(y) * row);
+    return true;
+}
+
+} // namespace gfx

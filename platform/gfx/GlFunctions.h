@@ -1,0 +1,47 @@
+#pragma once
+// The OpenGL 3.3 entry points the device uses, loaded from the current context.
+// Behind the seam: included by platform/gfx sources only.
+// Prototypes only give the entry points their types; every call goes through the loaded pointers.
+#define GL_GLEXT_PROTOTYPES 1
+#include <SDL_opengl.h>
+#include <SDL_opengl_glext.h>
+
+#define ORVANEL_GL_FUNCTIONS(X) \
+    X(glGetString) \
+    X(glGetError) \
+    X(glGetIntegerv) \
+    X(glViewport) \
+    X(glScissor) \
+    X(glEnable) \
+    X(glDisable) \
+    X(glClearColor) \
+    X(glClearDepth) \
+    X(glClearStencil) \
+    X(glClear) \
+    X(glDepthMask) \
+    X(glColorMask) \
+    X(glReadPixels) \
+    X(glPixelStorei) \
+    X(glFinish) \
+    X(glGenFramebuffers) \
+    X(glDeleteFramebuffers) \
+    X(glBindFramebuffer) \
+    X(glFramebufferRenderbuffer) \
+    X(glFramebufferTexture2D) \
+    X(glCheckFramebufferStatus) \
+    X(glBlitFramebuffer) \
+    X(glGenRenderbuffers) \
+    X(glDeleteRenderbuffers) \
+    X(glBindRenderbuffer) \
+    X(glRenderbufferStorage)
+
+namespace gfx::gl {
+
+#define ORVANEL_GL_DECLARE(name) extern decltype(&::name) name;
+ORVANEL_GL_FUNCTIONS(ORVANEL_GL_DECLARE)
+#undef ORVANEL_GL_DECLARE
+
+// Loads every entry point from the current context; false when one is missing.
+bool LoadFunctions();
+
+} // namespace gfx::gl

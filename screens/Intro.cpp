@@ -1,0 +1,20 @@
+#include "screens/Intro.h"
+
+#include "app/Application.h"
+#include "engine/FrameStandIn.h"
+
+int Intro::Initialize() { return 1; }
+
+int Intro::Frame()
+{
+    AppState = 2;
+    return 1;
+}
+
+int Intro::Render()
+{
+    PresentClearedFrame(0xFF000000);
+    return 1;
+}
+
+int Intro::Destroy() { return 1; }

@@ -1,0 +1,3 @@
+#include "world/CellManager.h"
+
+int CellManager::Update() { return 1; }

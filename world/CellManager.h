@@ -1,0 +1,7 @@
+#pragma once
+// Scrolls the corridor and activates the cells in view.
+
+class CellManager {
+public:
+    static int Update();
+};

@@ -1,0 +1,4 @@
+#pragma once
+// Draws and presents one play frame.
+
+int RenderGameFrame();

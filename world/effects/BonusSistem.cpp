@@ -1,0 +1,3 @@
+#include "world/effects/BonusSistem.h"
+
+int BonusSistem::Update() { return 1; }

@@ -1,0 +1,3 @@
+#include "world/effects/EffectsManager.h"
+
+int EffectsManager::Update() { return 1; }
