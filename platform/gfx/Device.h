@@ -2,6 +2,9 @@
 // The fixed-function 3D device the game draws with, on OpenGL. Frames are drawn into an
 // offscreen target of the video mode's size and shown at Present, so a frame holds exactly
 // the mode's pixels in any window, and a test can read it back.
+#include "platform/gfx/Types.h"
+#include "platform/mathx/Matrix.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -68,6 +71,101 @@ enum ClearFlags : uint32_t { ClearTarget = 1, ClearZBuffer = 2, ClearStencil = 4
 
 class Device;
 
+// A vertex buffer of one flexible vertex format. Managed buffers keep their contents in
+// memory and survive a reset. A draw uses the data as it stands when the draw is issued.
+class VertexBuffer {
+public:
+    // Locks [offset, offset + size) (size 0: to the end); LockDiscard may drop the old contents.
+    Result Lock(uint32_t offset, uint32_t size, void** data, uint32_t flags);
+    Result Unlock();
+    void Release();
+    uint32_t Size() const { return size_; }
+    uint32_t Format() const { return fvf_; }
+
+private:
+    friend class Device;
+    VertexBuffer() = default;
+    ~VertexBuffer() = default;
+    Device* device_ = nullptr;
+    std::vector<uint8_t> data_;
+    uint32_t size_ = 0;
+    uint32_t fvf_ = 0;
+    uint32_t usage_ = 0;
+    Pool pool_ = Pool::Managed;
+    uint32_t glBuffer_ = 0;
+    bool dirty_ = true;
+    bool locked_ = false;
+};
+
+// 16-bit indices.
+class IndexBuffer {
+public:
+    Result Lock(uint32_t offset, uint32_t size, void** data, uint32_t flags);
+    Result Unlock();
+    void Release();
+    uint32_t Size() const { return size_; }
+
+private:
+    friend class Device;
+    IndexBuffer() = default;
+    ~IndexBuffer() = default;
+    Device* device_ = nullptr;
+    std::vector<uint8_t> data_;
+    uint32_t size_ = 0;
+    uint32_t usage_ = 0;
+    Pool pool_ = Pool::Managed;
+    uint32_t glBuffer_ = 0;
+    bool dirty_ = true;
+    bool locked_ = false;
+};
+
+struct LockedRect {
+    int pitch = 0;
+    void* bits = nullptr;
+};
+
+// A texture with its mip chain; render-target textures (default pool) are drawn into and
+// do not survive a reset.
+class Texture {
+public:
+    void Release();
+    uint32_t Width(uint32_t level = 0) const;
+    uint32_t Height(uint32_t level = 0) const;
+    uint32_t LevelCount() const { return levels_; }
+    gfx::Format PixelFormat() const { return format_; }
+    bool IsRenderTarget() const { return (usage_ & UsageRenderTarget) != 0; }
+    // Uncompressed formats only: rows top first in the texture's own format.
+    Result LockRect(uint32_t level, LockedRect& locked, uint32_t flags);
+    Result UnlockRect(uint32_t level);
+
+private:
+    friend class Device;
+    Texture() = default;
+    ~Texture() = default;
+    Device* device_ = nullptr;
+    uint32_t width_ = 0, height_ = 0, levels_ = 0;
+    uint32_t usage_ = 0;
+    gfx::Format format_ = gfx::Format::Unknown;
+    Pool pool_ = Pool::Managed;
+    std::vector<std::vector<uint8_t>> mips_; // the managed copy, in the texture's format
+    uint32_t glTexture_ = 0;
+    uint32_t glFramebuffer_ = 0; // render targets
+    bool dirty_ = true;
+};
+
+// A surface to draw into: the back buffer, its depth buffer, or level 0 of a render-target texture.
+class Surface {
+public:
+    void Release();
+
+private:
+    friend class Device;
+    Surface() = default;
+    ~Surface() = default;
+    Texture* texture_ = nullptr; // null: the device's own back buffer or depth buffer
+    bool depth_ = false;
+};
+
 // The graphics system: the desktop's mode, the capabilities, and the one device.
 class System {
 public:
@@ -99,6 +197,46 @@ public:
 
     // The current frame as RGBA rows, top row first.
     bool ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height);
+
+    // Resources.
+    Result CreateVertexBuffer(uint32_t bytes, uint32_t usage, uint32_t fvf, Pool pool, VertexBuffer** out);
+    Result CreateIndexBuffer(uint32_t bytes, uint32_t usage, Pool pool, IndexBuffer** out);
+    // levels 0: the whole chain down to 1 x 1. A render target: usage UsageRenderTarget, Pool::Default.
+    Result CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, gfx::Format format,
+                         Pool pool, Texture** out);
+
+    // Render targets: the saved-and-restored pairs of the shadow pass. Get adds a reference.
+    Result GetRenderTarget(Surface** out);
+    Result GetDepthStencilSurface(Surface** out);
+    Result GetSurfaceLevel(Texture* texture, uint32_t level, Surface** out);
+    // depth null: no depth buffer while drawing into the target.
+    Result SetRenderTarget(Surface* color, Surface* depth);
+
+    // States: they stay until set again; nothing restores them behind the game's back.
+    Result SetRenderState(RenderState state, uint32_t value);
+    uint32_t GetRenderState(RenderState state) const;
+    Result SetTextureStageState(uint32_t stage, StageState state, uint32_t value);
+    uint32_t GetTextureStageState(uint32_t stage, StageState state) const;
+    Result SetTexture(uint32_t stage, Texture* texture);
+    Result SetTransform(TransformType type, const mathx::Matrix& matrix);
+    Result GetTransform(TransformType type, mathx::Matrix& matrix) const;
+    Result SetMaterial(const Material& material);
+    Result GetMaterial(Material& material) const;
+    Result SetLight(uint32_t index, const Light& light);
+    Result GetLight(uint32_t index, Light& light) const;
+    Result LightEnable(uint32_t index, bool enable);
+    bool GetLightEnable(uint32_t index) const;
+
+    // Input assembly.
+    Result SetVertexFormat(uint32_t fvf);
+    Result SetStreamSource(uint32_t stream, VertexBuffer* buffer, uint32_t stride);
+    Result SetIndices(IndexBuffer* buffer, uint32_t baseVertex);
+
+    // Draws. Zero primitives draw nothing.
+    Result DrawPrimitive(PrimitiveType type, uint32_t startVertex, uint32_t primitiveCount);
+    // minIndex and vertexCount are hints.
+    Result DrawIndexedPrimitive(PrimitiveType type, uint32_t minIndex, uint32_t vertexCount, uint32_t startIndex,
+                                uint32_t primitiveCount);
 
     const PresentParameters& Parameters() const { return params_; }
 

@@ -1,0 +1,11 @@
+#pragma once
+// Faults a test can ask the device for, to walk the game's failure paths.
+
+namespace gfx::test {
+
+// The next count resets fail.
+void FailNextResets(int count);
+// The next device creation fails.
+void FailNextDeviceCreation();
+
+} // namespace gfx::test
