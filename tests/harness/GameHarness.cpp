@@ -43,7 +43,7 @@ bool GameHarness::Start()
 
 bool GameHarness::BeforeIdlePass()
 {
-    if (frames_ >= target_ || untilHeld_)
+    if (passes_ >= target_ || untilHeld_)
         return false;
     clock_.AdvanceMilliseconds(frameMs_);
     return true;
@@ -51,6 +51,7 @@ bool GameHarness::BeforeIdlePass()
 
 void GameHarness::AfterIdlePass(bool frameRan)
 {
+    ++passes_;
     if (!frameRan)
         return;
     ++frames_;
@@ -77,7 +78,7 @@ int GameHarness::RunFrames(int n)
     if (!running_ || finished_ || QuitRequested)
         return 0;
     int before = frames_;
-    target_ = frames_ + n;
+    target_ = passes_ + n;
     DeliverScheduled(frames_ + 1);
     RunMainLoop(this);
     return frames_ - before;
@@ -139,7 +140,7 @@ int GameHarness::Finish()
         return 0;
     if (!QuitRequested) {
         Close();
-        target_ = frames_ + 1000;
+        target_ = passes_ + 1000;
         RunMainLoop(this);
     }
     finished_ = true;

@@ -32,7 +32,8 @@ public:
 
     void SetFrameMilliseconds(double ms) { frameMs_ = ms; }
 
-    // Runs until n more frames have run, or the game quit; returns the frames run.
+    // Runs n more idle passes of the main loop (each runs a frame while the window is active),
+    // or until the game quits; returns the frames that ran.
     int RunFrames(int n);
     // Runs until the predicate holds after a frame, at most maxFrames; true when it held.
     bool RunUntil(const std::function<bool()>& done, int maxFrames);
@@ -81,6 +82,7 @@ private:
     bool running_ = false;
     bool finished_ = false;
     int frames_ = 0;
+    int passes_ = 0;
     int target_ = 0;
     std::function<bool()> until_;
     bool untilHeld_ = false;

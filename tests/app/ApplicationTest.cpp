@@ -1,0 +1,175 @@
+#include "app/Application.h"
+#include "app/Options.h"
+#include "app/WndProc.h"
+#include "harness/GameHarness.h"
+#include "platform/window/Keys.h"
+#include "platform/window/Window.h"
+#include "world/PlayerState.h"
+
+#include <gtest/gtest.h>
+
+using harness::GameHarness;
+
+TEST(Application, StatesRunInTheirOrder)
+{
+    GameHarness game;
+    ASSERT_TRUE(game.Start());
+    EXPECT_EQ(AppState, 0);
+    game.RunFrames(1);
+    EXPECT_EQ(AppState, 1);
+    EXPECT_NE(ActiveIntro, nullptr);
+    game.RunFrames(3); // the intro ends, the menu is made and runs
+    EXPECT_EQ(AppState, 4);
+    EXPECT_EQ(ActiveIntro, nullptr);
+    EXPECT_NE(ActiveMenu, nullptr);
+
+    AppState = 5; // the menu starts a level
+    game.RunFrames(2);
+    EXPECT_EQ(ActiveMenu, nullptr);
+    EXPECT_NE(ActiveLevelManager, nullptr);
+    EXPECT_EQ(AppState, 7);
+
+    game.KeyDown(plat::key::Backspace); // held during play: the editor
+    game.RunFrames(2);
+    EXPECT_EQ(AppState, 10);
+    EXPECT_NE(ActiveEditor, nullptr);
+    game.KeyUp(plat::key::Backspace);
+
+    AppState = 11; // leaving the editor builds the level again
+    game.RunFrames(1);
+    EXPECT_EQ(ActiveEditor, nullptr);
+    EXPECT_EQ(ActiveLevelManager, nullptr);
+    EXPECT_EQ(AppState, 6);
+    game.RunFrames(1);
+    EXPECT_NE(ActiveLevelManager, nullptr);
+
+    AppState = 8; // the level ends: back to the menu
+    game.RunFrames(2);
+    EXPECT_EQ(ActiveLevelManager, nullptr);
+    EXPECT_NE(ActiveMenu, nullptr);
+    EXPECT_EQ(AppState, 4);
+
+    AppState = 42;
+    EXPECT_EQ(Application::RunFrame(), 0); // out of range: nothing happens
+    EXPECT_EQ(AppState, 42);
+
+    AppState = 12;
+    game.RunFrames(5);
+    EXPECT_TRUE(game.QuitSeen());
+    EXPECT_EQ(game.FramesRun(), 13);
+    EXPECT_EQ(game.Finish(), 0);
+    EXPECT_EQ(ActiveMenu, nullptr);
+}
+
+TEST(Application, PressIsSeenOnlyWhenItIsTheLastMessage)
+{
+    GameHarness game;
+    ASSERT_TRUE(game.Start());
+    game.PressLeft();
+    game.MoveMouse(3, 0);
+    game.RunFrames(1);
+    EXPECT_EQ(MouseLeftDown, 0);
+
+    game.MoveMouse(3, 0);
+    game.PressLeft();
+    game.RunFrames(1);
+    EXPECT_EQ(MouseLeftDown, 1);
+    game.ReleaseLeft();
+    game.RunFrames(1);
+    EXPECT_EQ(MouseLeftDown, 0);
+    EXPECT_EQ(MouseLeftUp, 1);
+}
+
+TEST(Application, RightAltEnterSwitchesOncePerPress)
+{
+    GameHarness game;
+    ASSERT_TRUE(game.Start());
+    game.RunFrames(2);
+    ASSERT_EQ(GameOptions.fullScreen, 1);
+    ASSERT_TRUE(plat::MainWindowFullScreen());
+
+    game.KeyDown(plat::key::RightAlt);
+    game.KeyDown(plat::key::Enter);
+    game.RunFrames(10); // held: one switch
+    EXPECT_EQ(GameOptions.fullScreen, 0);
+    EXPECT_FALSE(plat::MainWindowFullScreen());
+    EXPECT_EQ(ResetRequested, 0);
+
+    game.KeyUp(plat::key::Enter);
+    game.RunFrames(1);
+    game.KeyDown(plat::key::Enter); // again without releasing right Alt: nothing
+    game.RunFrames(3);
+    EXPECT_EQ(GameOptions.fullScreen, 0);
+
+    game.KeyUp(plat::key::Enter);
+    game.KeyUp(plat::key::RightAlt);
+    game.RunFrames(1);
+    game.KeyDown(plat::key::LeftAlt); // the left Alt plays no part
+    game.KeyDown(plat::key::Enter);
+    game.RunFrames(2);
+    EXPECT_EQ(GameOptions.fullScreen, 0);
+    game.KeyUp(plat::key::LeftAlt);
+    game.KeyDown(plat::key::RightAlt);
+    game.RunFrames(2);
+    EXPECT_EQ(GameOptions.fullScreen, 1);
+    EXPECT_TRUE(plat::MainWindowFullScreen());
+
+    std::string log = game.Log();
+    size_t first = log.find("Resize Window -  \n");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(log.find("Resize Window -  \n", first + 1), std::string::npos);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(Application, PlayTimeGrowsOnlyWithHintsOn)
+{
+    GameHarness game;
+    game.SetFrameMilliseconds(100);
+    ASSERT_TRUE(game.Start());
+    game.RunFrames(4);
+    AppState = 5;
+    game.RunFrames(2); // state 5, then 6 builds the level
+    ASSERT_EQ(AppState, 7);
+    float before = Application::playTime;
+    WorkingPlayerState.hintsEnabled = 0;
+    game.RunFrames(5);
+    EXPECT_EQ(Application::playTime, before);
+    WorkingPlayerState.hintsEnabled = 1;
+    game.RunFrames(5);
+    EXPECT_NEAR(Application::playTime - before, 0.5f, 1e-4f);
+    WorkingPlayerState.hintsEnabled = 0;
+    game.Finish();
+}
+
+TEST(Application, FrameIsTheMenuStandInsClearColour)
+{
+    GameHarness game;
+    ASSERT_TRUE(game.Start());
+    game.RunFrames(5);
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(game.ReadFrame(rgba, w, h));
+    EXPECT_EQ(w, 1024);
+    EXPECT_EQ(h, 768);
+    size_t centre = (static_cast<size_t>(h / 2) * w + w / 2) * 4;
+    EXPECT_EQ(rgba[centre + 0], 0x20);
+    EXPECT_EQ(rgba[centre + 1], 0x30);
+    EXPECT_EQ(rgba[centre + 2], 0x40);
+    game.Finish();
+}
+
+TEST(Application, InactiveWindowTicksWithoutFrames)
+{
+    GameHarness game;
+    ASSERT_TRUE(game.Start());
+    game.RunFrames(2);
+    int state = AppState;
+    game.Focus(false);
+    game.RunFrames(1); // the deactivation is taken; no frame runs while inactive
+    EXPECT_EQ(AppActive, 0);
+    EXPECT_EQ(AppState, state);
+    game.Focus(true);
+    game.RunFrames(1);
+    EXPECT_EQ(AppActive, 1);
+    game.Finish();
+}
