@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -65,6 +65,19 @@ void Stop(pid_t pid)
     ::waitpid(pid, nullptr, 0);
 }
 
+// "<head>H.M.S - D.M.Y" with plain decimal numbers, as the log writes its dates.
+bool IsDatedLine(const std::string& line, const std::string& head)
+{
+    if (line.rfind(head, 0) != 0)
+        return false;
+    int v[6];
+    if (std::sscanf(line.c_str() + head.size(), "%d.%d.%d - %d.%d.%d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]) != 6)
+        return false;
+    char again[64];
+    std::snprintf(again, sizeof again, "%d.%d.%d - %d.%d.%d", v[0], v[1], v[2], v[3], v[4], v[5]);
+    return line.substr(head.size()) == again && v[0] < 24 && v[3] >= 1 && v[4] >= 1 && v[4] <= 12 && v[5] > 2000;
+}
+
 std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -102,12 +115,9 @@ TEST(Program, HeadlessRunEndedBySigtermShutsDownInOrder)
     ASSERT_TRUE(dir.Read("LogFile.txt", log));
     std::vector<std::string> lines = Lines(log);
     ASSERT_GE(lines.size(), 4u);
-    std::regex dated("Log file (opened|closed)  \\d{1,2}\\.\\d{1,2}\\.\\d{1,2} - \\d{1,2}\\.\\d{1,2}\\.\\d{4}");
-    EXPECT_TRUE(std::regex_match(lines.front(), dated)) << lines.front();
-    EXPECT_TRUE(lines.front().rfind("Log file opened  ", 0) == 0);
+    EXPECT_TRUE(IsDatedLine(lines.front(), "Log file opened  ")) << lines.front();
     EXPECT_EQ(lines[1], "");
-    EXPECT_TRUE(std::regex_match(lines.back(), dated)) << lines.back();
-    EXPECT_TRUE(lines.back().rfind("Log file closed  ", 0) == 0);
+    EXPECT_TRUE(IsDatedLine(lines.back(), "Log file closed  ")) << lines.back();
 
     // The start-up lines, in their order (other lines may come between them).
     const char* expected[] = {
