@@ -15,7 +15,8 @@ public:
     virtual int Open(const char* path);
     virtual void Rewind() {}
     // Fills length bytes of buffer; returns the bytes of sound decoded (the silence that
-    // ends a sound played once is not counted).
+    // ends a sound played once is not counted). Lengths are whole frames of the format, as
+    // sound buffers and rings always ask: Ogg Vorbis decodes nothing smaller than a frame.
     virtual int Read(uint8_t* buffer, int length, int loop);
     virtual int Close(int code) { return code; }
 

@@ -76,8 +76,7 @@ int SoundManager::Init()
     InitDirectSound();
     for (int i = 0; i < SoundEffectCount; ++i)
         EffectSounds[i] = CreateSound(EffectPaths[i], 0);
-    SetSoundGroupVolume(GameOptions.soundVolume * 0.01f, 0);
-    SetSoundGroupVolume(GameOptions.musicVolume * 0.01f, 1);
+    SetVolumes(GameOptions.soundVolume, GameOptions.musicVolume);
     return 1;
 }
 
@@ -96,8 +95,10 @@ int SoundManager::Release()
 
 int SoundManager::SetVolumes(int soundPercent, int musicPercent)
 {
-    SetSoundGroupVolume(soundPercent * 0.01f, 0);
-    SetSoundGroupVolume(musicPercent * 0.01f, 1);
+    // In double, as the percent becomes a fraction: 10 x 0.01f would fall just below 0.1 and
+    // a step lower on the volume curve.
+    SetSoundGroupVolume(static_cast<float>(soundPercent * 0.01), 0);
+    SetSoundGroupVolume(static_cast<float>(musicPercent * 0.01), 1);
     return 0;
 }
 
