@@ -75,9 +75,15 @@ TEST(StreamThread, MainAndStreamingThreadsNeverRace)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     });
+    // And passes far more often than every 50 ms, so that they meet the main thread's calls.
+    std::thread passes([&] {
+        while (!stop)
+            StreamPass();
+    });
     Churn(dir, 40);
     stop = true;
     output.join();
+    passes.join();
     // Shutdown with streams still playing: the thread ends before any sound is freed.
     CreateSound("DATA/sound/theme.wav", 1)->Play(1);
     ReleaseDirectSound();
