@@ -1,5 +1,6 @@
 // The device on a real SDL output: what SDL's disk driver captures is what a listener hears.
 // And the streaming thread's helpers.
+#include "harness/ScopedEnv.h"
 #include "harness/SoundFixtures.h"
 #include "harness/TempWorkDir.h"
 #include "platform/audio/SoundDevice.h"
@@ -13,37 +14,11 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
 
 namespace {
-
-// Sets an environment variable for the scope of one test.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name)
-    {
-        if (const char* old = std::getenv(name)) {
-            had_ = true;
-            old_ = old;
-        }
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv()
-    {
-        if (had_)
-            ::setenv(name_, old_.c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    bool had_ = false;
-    std::string old_;
-};
 
 // Waits for the output's own thread to have mixed frames; the output runs in real time, so
 // only progress is awaited, never a duration measured.
@@ -60,8 +35,8 @@ TEST(Output, TheDiskDriverCapturesTheMix)
 {
     harness::TempWorkDir dir;
     const std::string capture = dir.PathOf("out.raw");
-    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-    ScopedEnv file("SDL_DISKAUDIOFILE", capture);
+    harness::ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    harness::ScopedEnv file("SDL_DISKAUDIOFILE", capture);
 
     auto device = audio::Device::Create();
     ASSERT_TRUE(device);
@@ -112,7 +87,7 @@ TEST(Output, TheDiskDriverCapturesTheMix)
 
 TEST(Output, NoOutputDeviceMeansNoDevice)
 {
-    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    harness::ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
     EXPECT_EQ(audio::Device::Create(), nullptr);
     // A manual device still works: it needs no output.
     EXPECT_TRUE(audio::Device::CreateManual());

@@ -2,6 +2,7 @@
 // driver, plays the menu theme and an effect, and the captured output holds both at their
 // times and levels. Without any output device the game runs on, silent.
 #include "harness/GameHarness.h"
+#include "harness/ScopedEnv.h"
 #include "harness/SoundFixtures.h"
 #include "sound/Sound.h"
 #include "sound/SoundManager.h"
@@ -11,35 +12,10 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <thread>
 
 namespace {
-
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name)
-    {
-        if (const char* old = std::getenv(name)) {
-            had_ = true;
-            old_ = old;
-        }
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv()
-    {
-        if (had_)
-            ::setenv(name_, old_.c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    bool had_ = false;
-    std::string old_;
-};
 
 void WriteSoundFiles(harness::TempWorkDir& dir)
 {
@@ -77,11 +53,11 @@ TEST(SoundEndToEnd, TheMenuThemeAndAnEffectReachTheListener)
 {
     // The software renderer draws on the main thread: ThreadSanitizer then looks at our
     // threads only, not at the renderer's own workers.
-    ScopedEnv renderer("LP_NUM_THREADS", "0");
+    harness::ScopedEnv renderer("LP_NUM_THREADS", "0");
     harness::GameHarness game;
     WriteSoundFiles(game.Dir());
-    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-    ScopedEnv file("SDL_DISKAUDIOFILE", game.Dir().PathOf("capture.raw"));
+    harness::ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    harness::ScopedEnv file("SDL_DISKAUDIOFILE", game.Dir().PathOf("capture.raw"));
     ASSERT_TRUE(game.Start());
     ASSERT_NE(SoundDevice, nullptr);
     ASSERT_TRUE(SoundDevice->HasOutput());
@@ -129,10 +105,10 @@ TEST(SoundEndToEnd, TheMenuThemeAndAnEffectReachTheListener)
 
 TEST(SoundEndToEnd, WithoutAnOutputDeviceTheGameRunsSilent)
 {
-    ScopedEnv renderer("LP_NUM_THREADS", "0");
+    harness::ScopedEnv renderer("LP_NUM_THREADS", "0");
     harness::GameHarness game;
     WriteSoundFiles(game.Dir());
-    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    harness::ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
     ASSERT_TRUE(game.Start());
     EXPECT_EQ(SoundDevice, nullptr);
     EXPECT_FALSE(StreamThread.Running());
