@@ -1,5 +1,6 @@
 #include "sound/SoundManager.h"
 
+#include "app/LogFile.h"
 #include "app/Options.h"
 #include "sound/Sound.h"
 #include "sound/SoundSystem.h"
@@ -73,7 +74,9 @@ int SoundManager::Init()
         return 1;
     g_started = true;
     MusicSound = nullptr;
-    InitDirectSound();
+    // A machine without a sound device plays on in silence; the log tells why it is quiet.
+    if (!InitDirectSound())
+        LogFile::WriteError("Init Sound", " no sound device, the game runs silent");
     for (int i = 0; i < SoundEffectCount; ++i)
         EffectSounds[i] = CreateSound(EffectPaths[i], 0);
     SetVolumes(GameOptions.soundVolume, GameOptions.musicVolume);

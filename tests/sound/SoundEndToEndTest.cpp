@@ -119,10 +119,10 @@ TEST(SoundEndToEnd, WithoutAnOutputDeviceTheGameRunsSilent)
     EXPECT_EQ(MusicSound->IsPlaying(), 0);
     EXPECT_EQ(game.RunFrames(10), 10);
     EXPECT_EQ(game.Finish(), 0);
-    // A silent start is no error: the log runs from its opening to its closing line.
+    // The game runs on, and its log says why it is quiet.
     const std::string log = game.Log();
     EXPECT_EQ(log.rfind("Log file opened  ", 0), 0u);
     EXPECT_NE(log.find("Init  Windows"), std::string::npos);
+    EXPECT_NE(log.find("! Error ! Init Sound -  no sound device, the game runs silent\n"), std::string::npos);
     EXPECT_NE(log.find("Log file closed  "), std::string::npos);
-    EXPECT_EQ(log.find("! Error !"), std::string::npos);
 }
