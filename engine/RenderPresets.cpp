@@ -2,75 +2,85 @@
 
 #include "engine/Graphics.h"
 
+#include <initializer_list>
+
 using gfx::RenderState;
 
 namespace {
 
-void Set(RenderState state, uint32_t value)
+struct StateValue {
+    RenderState state;
+    uint32_t value;
+};
+
+// Each preset is its states in the order they are set; none reads or restores anything.
+void Apply(std::initializer_list<StateValue> states)
 {
-    if (Device)
-        Device->SetRenderState(state, value);
+    if (!Device)
+        return;
+    for (const StateValue& s : states)
+        Device->SetRenderState(s.state, s.value);
 }
 
 } // namespace
 
 void SetRenderPresetOpaque()
 {
-    Set(RenderState::CullMode, gfx::CullCounterClockwise);
-    Set(RenderState::AlphaBlendEnable, 0);
-    Set(RenderState::ZEnable, 1);
-    Set(RenderState::ZWriteEnable, 1);
-    Set(RenderState::Lighting, 1);
+    Apply({{RenderState::CullMode, gfx::CullCounterClockwise},
+           {RenderState::AlphaBlendEnable, 0},
+           {RenderState::ZEnable, 1},
+           {RenderState::ZWriteEnable, 1},
+           {RenderState::Lighting, 1}});
 }
 
 void SetRenderPresetAlphaTest()
 {
-    Set(RenderState::Lighting, 0);
-    Set(RenderState::AlphaBlendEnable, 0);
-    Set(RenderState::AlphaTestEnable, 1);
-    Set(RenderState::AlphaRef, 1);
-    Set(RenderState::AlphaFunc, gfx::CmpGreaterEqual);
-    Set(RenderState::CullMode, gfx::CullNone);
+    Apply({{RenderState::Lighting, 0},
+           {RenderState::AlphaBlendEnable, 0},
+           {RenderState::AlphaTestEnable, 1},
+           {RenderState::AlphaRef, 1},
+           {RenderState::AlphaFunc, gfx::CmpGreaterEqual},
+           {RenderState::CullMode, gfx::CullNone}});
 }
 
 void SetRenderPresetAlphaBlend()
 {
-    Set(RenderState::AlphaTestEnable, 0);
-    Set(RenderState::AlphaBlendEnable, 1);
-    Set(RenderState::SrcBlend, gfx::BlendSrcAlpha);
-    Set(RenderState::DestBlend, gfx::BlendInvSrcAlpha);
+    Apply({{RenderState::AlphaTestEnable, 0},
+           {RenderState::AlphaBlendEnable, 1},
+           {RenderState::SrcBlend, gfx::BlendSrcAlpha},
+           {RenderState::DestBlend, gfx::BlendInvSrcAlpha}});
 }
 
 void SetRenderPresetAdditive()
 {
-    Set(RenderState::AlphaTestEnable, 0);
-    Set(RenderState::ZWriteEnable, 0);
-    Set(RenderState::AlphaBlendEnable, 1);
-    Set(RenderState::Lighting, 0);
-    Set(RenderState::CullMode, gfx::CullNone);
-    Set(RenderState::SrcBlend, gfx::BlendOne);
-    Set(RenderState::DestBlend, gfx::BlendOne);
+    Apply({{RenderState::AlphaTestEnable, 0},
+           {RenderState::ZWriteEnable, 0},
+           {RenderState::AlphaBlendEnable, 1},
+           {RenderState::Lighting, 0},
+           {RenderState::CullMode, gfx::CullNone},
+           {RenderState::SrcBlend, gfx::BlendOne},
+           {RenderState::DestBlend, gfx::BlendOne}});
 }
 
 void SetRenderPresetMultiply()
 {
-    Set(RenderState::Lighting, 0);
-    Set(RenderState::AlphaTestEnable, 0);
-    Set(RenderState::ZEnable, 0);
-    Set(RenderState::ZWriteEnable, 0);
-    Set(RenderState::AlphaBlendEnable, 1);
-    Set(RenderState::CullMode, gfx::CullNone);
-    Set(RenderState::SrcBlend, gfx::BlendZero);
-    Set(RenderState::DestBlend, gfx::BlendInvSrcColor);
+    Apply({{RenderState::Lighting, 0},
+           {RenderState::AlphaTestEnable, 0},
+           {RenderState::ZEnable, 0},
+           {RenderState::ZWriteEnable, 0},
+           {RenderState::AlphaBlendEnable, 1},
+           {RenderState::CullMode, gfx::CullNone},
+           {RenderState::SrcBlend, gfx::BlendZero},
+           {RenderState::DestBlend, gfx::BlendInvSrcColor}});
 }
 
 void SetRenderPresetOpaqueUnlit()
 {
-    Set(RenderState::CullMode, gfx::CullCounterClockwise);
-    Set(RenderState::AlphaBlendEnable, 0);
-    Set(RenderState::ZEnable, 1);
-    Set(RenderState::ZWriteEnable, 1);
-    Set(RenderState::Lighting, 0);
+    Apply({{RenderState::CullMode, gfx::CullCounterClockwise},
+           {RenderState::AlphaBlendEnable, 0},
+           {RenderState::ZEnable, 1},
+           {RenderState::ZWriteEnable, 1},
+           {RenderState::Lighting, 0}});
     if (Device) {
         Device->SetTextureStageState(0, gfx::StageState::MipFilter, gfx::FilterLinear);
         Device->SetTextureStageState(0, gfx::StageState::MinFilter, gfx::FilterLinear);
@@ -80,13 +90,14 @@ void SetRenderPresetOpaqueUnlit()
 
 void SetRenderPresetMultiplyDepthTest()
 {
-    Set(RenderState::Lighting, 0);
-    Set(RenderState::AlphaTestEnable, 0);
-    Set(RenderState::ZWriteEnable, 0);
-    Set(RenderState::AlphaBlendEnable, 1);
-    Set(RenderState::CullMode, gfx::CullNone);
-    Set(RenderState::SrcBlend, gfx::BlendZero);
-    Set(RenderState::DestBlend, gfx::BlendInvSrcColor);
+    // The multiplicative preset without its depth-test switch.
+    Apply({{RenderState::Lighting, 0},
+           {RenderState::AlphaTestEnable, 0},
+           {RenderState::ZWriteEnable, 0},
+           {RenderState::AlphaBlendEnable, 1},
+           {RenderState::CullMode, gfx::CullNone},
+           {RenderState::SrcBlend, gfx::BlendZero},
+           {RenderState::DestBlend, gfx::BlendInvSrcColor}});
 }
 
 void SetRenderPresetForKindInPlay(int kind)
