@@ -285,3 +285,24 @@ TEST(ProfileFileFromBytes, KeepsShortFileZeroFillAndCountsRepairs)
 }
 
 } // namespace
+
+#include "harness/GameHarness.h"
+
+namespace {
+
+TEST(ProfileFileInGame, TheGameCreatesTheProfileAtStartAndSavesItAtExit)
+{
+    harness::GameHarness game;
+    ASSERT_TRUE(game.Start());
+    game.RunFrames(2);
+    EXPECT_EQ(game.Finish(), 0);
+    EXPECT_EQ(game.ReadFile("DATA/profile.dat").size(), 3164u);
+    std::string log = game.Log();
+    size_t created = log.find("profile.dat -  Load DEFAULT profile.dat OK\n");
+    size_t saved = log.find("profile.dat -  Save  profile.dat OK\n");
+    EXPECT_NE(created, std::string::npos) << log;
+    EXPECT_NE(saved, std::string::npos) << log;
+    EXPECT_LT(created, saved);
+}
+
+} // namespace
