@@ -1,6 +1,7 @@
 #include "world/LevelMeshList.h"
 
 #include "app/LogFile.h"
+#include "engine/Mesh.h"
 #include "world/PlayerState.h"
 
 #include <algorithm>
@@ -57,4 +58,47 @@ void LevelMeshList::AssignRows(void (*loadRow)(int row))
     EnvPaletteEnd = envMeshCount;
     EnemyPaletteBegin = envMeshCount;
     EnemyPaletteEnd = envMeshCount + enemyMeshCount;
+}
+
+namespace {
+
+void LoadRowMesh(int row)
+{
+    const LevelMeshDef& def = LevelMeshDefs[row];
+    Mesh* mesh = new Mesh();
+    LevelMeshes[row] = mesh;
+    mesh->Load(def.path);
+    mesh->layerGroup = def.group;
+    mesh->typeId = def.typeId;
+}
+
+} // namespace
+
+int LevelMeshList::FillLevelMeshList()
+{
+    LoadLevelMeshDef();
+    LogFile::Write("FillLevelMeshList", " OK ");
+    LevelMeshes = LevelMeshCount > 0 ? new Mesh*[LevelMeshCount]() : nullptr;
+    AssignRows(LoadRowMesh);
+    LogFile::WriteInt("LoadLevelMesh Num-", envMeshCount + enemyMeshCount);
+    LogFile::Write("FillLevelMeshList", " OK ");
+    return 1;
+}
+
+int LevelMeshList::DeleteLevelMeshList()
+{
+    LogFile::Write("DeleteLevelMeshList", "");
+    delete[] LevelMeshDefs;
+    LevelMeshDefs = nullptr;
+    for (int i = 0; i < LevelMeshCount && LevelMeshes; ++i) {
+        if (LevelMeshes[i]) {
+            LevelMeshes[i]->Release();
+            delete LevelMeshes[i];
+        }
+    }
+    delete[] LevelMeshes;
+    LevelMeshes = nullptr;
+    LevelMeshCount = 0;
+    LogFile::Write("DeleteLevelMeshList", " OK ");
+    return 1;
 }
