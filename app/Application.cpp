@@ -15,6 +15,7 @@
 #include "world/LevelManager.h"
 #include "world/Player.h"
 #include "world/PlayerState.h"
+#include "world/ProfileFile.h"
 #include "world/SceneDrawing.h"
 #include "world/editor/Editor.h"
 #include "world/effects/BonusSistem.h"

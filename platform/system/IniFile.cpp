@@ -49,16 +49,16 @@ std::string Unquote(std::string v)
     return v;
 }
 
-void Parse(const std::string& text, std::vector<IniSection>& sections)
+void Parse(std::string_view text, std::vector<IniSection>& sections)
 {
     sections.clear();
     IniSection* current = nullptr;
     size_t pos = 0;
     while (pos < text.size()) {
         size_t end = text.find('\n', pos);
-        if (end == std::string::npos)
+        if (end == std::string_view::npos)
             end = text.size();
-        std::string line = Trim(std::string_view(text).substr(pos, end - pos));
+        std::string line = Trim(text.substr(pos, end - pos));
         pos = end + 1;
         if (line.empty() || line[0] == ';')
             continue;
@@ -121,15 +121,12 @@ int Copy(const std::string& value, char* buffer, int bufferSize)
     return static_cast<int>(n);
 }
 
-} // namespace
-
-int ReadProfileString(std::string_view file, std::string_view section, std::string_view key,
-                      const char* defaultValue, char* buffer, int bufferSize)
+int Lookup(const std::vector<IniSection>& sections, std::string_view section, std::string_view key,
+           const char* defaultValue, char* buffer, int bufferSize)
 {
     std::string wantSection = Trim(section);
     std::string wantKey = Trim(key);
-    const IniCacheEntry& entry = Load(file);
-    for (const IniSection& s : entry.sections) {
+    for (const IniSection& s : sections) {
         if (!EqualNoCase(s.name, wantSection))
             continue;
         for (const auto& [k, v] : s.keys)
@@ -142,6 +139,22 @@ int ReadProfileString(std::string_view file, std::string_view section, std::stri
     while (!fallback.empty() && (fallback.back() == ' ' || fallback.back() == '\t'))
         fallback.pop_back();
     return Copy(fallback, buffer, bufferSize);
+}
+
+} // namespace
+
+int ReadProfileString(std::string_view file, std::string_view section, std::string_view key,
+                      const char* defaultValue, char* buffer, int bufferSize)
+{
+    return Lookup(Load(file).sections, section, key, defaultValue, buffer, bufferSize);
+}
+
+int ReadProfileStringFromText(std::string_view text, std::string_view section, std::string_view key,
+                              const char* defaultValue, char* buffer, int bufferSize)
+{
+    std::vector<IniSection> sections;
+    Parse(text, sections);
+    return Lookup(sections, section, key, defaultValue, buffer, bufferSize);
 }
 
 int SafeAtoi(const char* text)

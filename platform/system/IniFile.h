@@ -11,6 +11,10 @@ namespace plat {
 int ReadProfileString(std::string_view file, std::string_view section, std::string_view key,
                       const char* defaultValue, char* buffer, int bufferSize);
 
+// The same lookup over INI text held in memory; the file reader parses its text the same way.
+int ReadProfileStringFromText(std::string_view text, std::string_view section, std::string_view key,
+                              const char* defaultValue, char* buffer, int bufferSize);
+
 // atoi without undefined behaviour: leading blanks, a sign, digits; saturates at the int range.
 int SafeAtoi(const char* text);
 

@@ -1,0 +1,5 @@
+#include "world/LevelStatistics.h"
+
+LevelStatisticsCounters LevelStatistics{};
+
+void ClearLevelStatistics() { LevelStatistics = LevelStatisticsCounters{}; }

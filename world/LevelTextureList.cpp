@@ -1,0 +1,51 @@
+#include "world/LevelTextureList.h"
+
+#include "app/LogFile.h"
+#include "engine/Mesh.h"
+#include "engine/TextureSlot.h"
+#include "world/LevelMeshList.h"
+#include "world/LevelTextureNames.h"
+
+TextureSlot** LevelTextures = nullptr;
+int LevelTextureList::count = 0;
+
+int LevelTextureList::LoadLevelTexturelList()
+{
+    LogFile::WriteNewLine();
+    LogFile::Write("LoadLevelTexturelList", " ");
+    LevelTextureNames names;
+    for (int r = 0; r < LevelMeshCount && LevelMeshes; ++r) {
+        Mesh* mesh = LevelMeshes[r];
+        if (!mesh)
+            continue;
+        for (size_t s = 0; s < mesh->materialIndices.size(); ++s) {
+            int material = mesh->materialIndices[s];
+            const char* name = material >= 0 && static_cast<size_t>(material) < mesh->materials.size()
+                                   ? mesh->materials[static_cast<size_t>(material)].textureName
+                                   : "";
+            mesh->materialIndices[s] = names.IndexOf(name);
+        }
+    }
+    count = static_cast<int>(names.Count());
+    LevelTextures = count > 0 ? new TextureSlot*[count] : nullptr;
+    for (int i = 0; i < count; ++i) {
+        LevelTextures[i] = new TextureSlot();
+        LevelTextures[i]->Load(names.Name(static_cast<size_t>(i)).c_str());
+    }
+    LogFile::Write("LoadLevelTexturelList", " OK ");
+    return 1;
+}
+
+int LevelTextureList::DeleteLevelTexturelList()
+{
+    LogFile::Write("DeleteLevelTexturelList", " ");
+    for (int i = 0; i < count && LevelTextures; ++i) {
+        LevelTextures[i]->Release();
+        delete LevelTextures[i];
+    }
+    delete[] LevelTextures;
+    LevelTextures = nullptr;
+    count = 0;
+    LogFile::Write("DeleteLevelTexturelList", " OK ");
+    return 1;
+}
