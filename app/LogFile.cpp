@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 char* LogFile::fileName = nullptr;
@@ -21,6 +22,17 @@ void Put(std::FILE* f, const char* text)
 {
     if (text)
         std::fputs(text, f);
+}
+
+// Every write opens the file, appends and closes it: the log is whole up to its last line.
+void AppendTo(const char* name, std::initializer_list<const char*> pieces)
+{
+    std::FILE* f = OpenForAppend(name);
+    if (!f)
+        return;
+    for (const char* piece : pieces)
+        Put(f, piece);
+    std::fclose(f);
 }
 
 void PutDatedLine(std::FILE* f, const char* head)
@@ -60,59 +72,33 @@ int LogFile::Close()
 
 int LogFile::Write(const char* message, const char* detail)
 {
-    std::FILE* f = OpenForAppend(fileName);
-    if (!f)
-        return 0;
-    Put(f, message);
-    std::fputs(" - ", f);
-    Put(f, detail);
-    std::fputc('\n', f);
-    std::fclose(f);
+    Append({message, " - ", detail, "\n"});
     return 0;
 }
 
 int LogFile::WriteError(const char* message, const char* detail)
 {
-    std::FILE* f = OpenForAppend(fileName);
-    if (!f)
-        return 0;
-    std::fputs("! Error ! ", f);
-    Put(f, message);
-    std::fputs(" - ", f);
-    Put(f, detail);
-    std::fputc('\n', f);
-    std::fclose(f);
+    Append({"! Error ! ", message, " - ", detail, "\n"});
     return 0;
 }
 
 int LogFile::WriteInt(const char* label, int value)
 {
-    std::FILE* f = OpenForAppend(fileName);
-    if (!f)
-        return 0;
-    Put(f, label);
-    std::fprintf(f, " - %d\n", value);
-    std::fclose(f);
+    std::string number = std::to_string(value);
+    Append({label, " - ", number.c_str(), "\n"});
     return 0;
 }
 
 int LogFile::WriteValue(const char*, int value)
 {
-    std::FILE* f = OpenForAppend(fileName);
-    if (!f)
-        return 0;
-    std::fprintf(f, "%d;", value);
-    std::fclose(f);
+    std::string number = std::to_string(value) + ";";
+    Append({number.c_str()});
     return 0;
 }
 
 int LogFile::WriteNewLine()
 {
-    std::FILE* f = OpenForAppend(fileName);
-    if (!f)
-        return 0;
-    std::fputc('\n', f);
-    std::fclose(f);
+    Append({"\n"});
     return 0;
 }
 
@@ -121,3 +107,5 @@ void LogFile::Forget()
     std::free(fileName);
     fileName = nullptr;
 }
+
+void LogFile::Append(std::initializer_list<const char*> pieces) { AppendTo(fileName, pieces); }

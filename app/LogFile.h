@@ -2,6 +2,7 @@
 // The game's one text log, "LogFile.txt". Every write opens the file, appends and closes it,
 // so the log is complete up to its last line however the program stops. Texts are written
 // verbatim, never read as formats.
+#include <initializer_list>
 
 class LogFile {
 public:
@@ -17,5 +18,6 @@ public:
     static void Forget();
 
 private:
+    static void Append(std::initializer_list<const char*> pieces);
     static char* fileName;
 };
