@@ -1,0 +1,293 @@
+#include "platform/gfx/FixedFunctionProgram.h"
+
+#include "platform/gfx/GlFunctions.h"
+#include "platform/gfx/Types.h"
+
+#include <cstdio>
+#include <string>
+
+namespace gfx::detail {
+
+using namespace gl;
+
+namespace {
+
+// Matrices arrive as the row-vector memory the game keeps: "m * v" in GLSL then applies
+// them as the game means, so no matrix is transposed anywhere.
+const char* const kVertexCommon = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aTexCoord;
+uniform mat4 uWorldViewProj;
+uniform vec3 uScreen; // the pixel-centre shift (clip units) and the y flip of texture targets
+out vec4 vDiffuse;
+out vec3 vSpecular;
+out vec2 vTexCoord;
+)";
+
+const char* const kVertexLighting = R"(
+uniform mat4 uWorldView;
+uniform mat3 uNormalMatrix;
+uniform vec4 uMaterial[5]; // diffuse, ambient, specular, emissive, (power)
+uniform vec4 uAmbient;
+uniform int uDirectionalCount;
+uniform int uPointCount;
+// Per light, in view space: position or direction towards the light (w: range),
+// attenuation, diffuse, specular, ambient. Directional lights first.
+uniform vec4 uLights[40];
+
+float SpecularTerm(vec3 n, vec3 toEye, vec3 l)
+{
+    float nh = dot(n, normalize(toEye + l));
+    if (nh <= 0.0)
+        return 0.0;
+    return uMaterial[4].x > 0.0 ? pow(nh, uMaterial[4].x) : 1.0;
+}
+)";
+
+const char* const kVertexMain = R"(
+void main()
+{
+    vec4 clip = uWorldViewProj * vec4(aPosition, 1.0);
+    clip.xy += uScreen.xy * clip.w;
+    clip.y *= uScreen.z;
+    clip.z = 2.0 * clip.z - clip.w; // depth 0..1 into OpenGL's -1..1
+    gl_Position = clip;
+    vTexCoord = aTexCoord;
+    vSpecular = vec3(0.0);
+#ifdef LIGHTING
+    vec3 p = (uWorldView * vec4(aPosition, 1.0)).xyz;
+    vec3 n = uNormalMatrix * aNormal; // not renormalised, as the fixed pipeline does by default
+#ifdef DIFFUSE_FROM_VERTEX
+    vec4 md = aColor;
+#else
+    vec4 md = uMaterial[0];
+#endif
+    vec3 ambient = uAmbient.rgb;
+    vec3 diffuse = vec3(0.0);
+#ifdef SPECULAR
+    vec3 specular = vec3(0.0);
+    float eyeDistance = length(p);
+    vec3 toEye = eyeDistance > 0.0 ? -p / eyeDistance : vec3(0.0, 0.0, -1.0);
+#endif
+    for (int i = 0; i < uDirectionalCount; ++i) {
+        int b = i * 5;
+        vec3 l = uLights[b].xyz;
+        ambient += uLights[b + 4].rgb;
+        float nl = dot(n, l);
+        if (nl > 0.0) {
+            diffuse += uLights[b + 2].rgb * nl;
+#ifdef SPECULAR
+            specular += uLights[b + 3].rgb * SpecularTerm(n, toEye, l);
+#endif
+        }
+    }
+    for (int i = uDirectionalCount; i < uDirectionalCount + uPointCount; ++i) {
+        int b = i * 5;
+        vec3 d = uLights[b].xyz - p;
+        float dist = length(d);
+        if (dist <= uLights[b].w) {
+            vec3 k = uLights[b + 1].xyz;
+            float den = k.x + k.y * dist + k.z * dist * dist;
+            float att = den > 0.0 ? 1.0 / den : 1.0;
+            vec3 l = dist > 0.0 ? d / dist : vec3(0.0);
+            ambient += uLights[b + 4].rgb * att;
+            float nl = dot(n, l);
+            if (nl > 0.0) {
+                diffuse += uLights[b + 2].rgb * (nl * att);
+#ifdef SPECULAR
+                specular += uLights[b + 3].rgb * (SpecularTerm(n, toEye, l) * att);
+#endif
+            }
+        }
+    }
+    vDiffuse = vec4(clamp(uMaterial[3].rgb + uMaterial[1].rgb * ambient + md.rgb * diffuse, 0.0, 1.0),
+                    clamp(md.a, 0.0, 1.0));
+#ifdef SPECULAR
+    vSpecular = clamp(uMaterial[2].rgb * specular, 0.0, 1.0);
+#endif
+#else
+    vDiffuse = aColor;
+#endif
+}
+)";
+
+const char* const kFragmentCommon = R"(
+in vec4 vDiffuse;
+in vec3 vSpecular;
+in vec2 vTexCoord;
+uniform sampler2D uTexture;
+uniform float uAlphaRef; // 0..255
+out vec4 oColor;
+)";
+
+// Stage 0: the current colour is the diffuse.
+std::string Arg(uint8_t arg, const char* swizzle) { return std::string(arg == ArgTexture ? "tex" : "vDiffuse") + swizzle; }
+
+std::string Combine(uint8_t op, uint8_t a1, uint8_t a2, bool textured, const char* swizzle)
+{
+    if (!textured)
+        return std::string("vDiffuse") + swizzle; // no texture: the diffuse (or lit) colour alone
+    std::string x = Arg(a1, swizzle), y = Arg(a2, swizzle);
+    switch (op) {
+    case OpDisable: return std::string("vDiffuse") + swizzle;
+    case OpSelectArg1: return x;
+    case OpSelectArg2: return y;
+    case OpModulate2x: return "clamp(2.0 * " + x + " * " + y + ", 0.0, 1.0)";
+    case OpModulate4x: return "clamp(4.0 * " + x + " * " + y + ", 0.0, 1.0)";
+    case OpAdd: return "clamp(" + x + " + " + y + ", 0.0, 1.0)";
+    default: return x + " * " + y;
+    }
+}
+
+const char* CompareExpression(uint8_t func)
+{
+    switch (func) {
+    case CmpNever: return "false";
+    case CmpLess: return "a8 < uAlphaRef";
+    case CmpEqual: return "a8 == uAlphaRef";
+    case CmpLessEqual: return "a8 <= uAlphaRef";
+    case CmpGreater: return "a8 > uAlphaRef";
+    case CmpNotEqual: return "a8 != uAlphaRef";
+    case CmpGreaterEqual: return "a8 >= uAlphaRef";
+    default: return "true";
+    }
+}
+
+std::string FragmentSource(const ProgramKey& k)
+{
+    std::string s = "#version 330 core\n";
+    s += kFragmentCommon;
+    s += "void main()\n{\n";
+    if (k.textured)
+        s += "    vec4 tex = texture(uTexture, vTexCoord);\n";
+    s += "    vec3 color = " + Combine(k.colorOp, k.colorArg1, k.colorArg2, k.textured, ".rgb") + ";\n";
+    s += "    float alpha = " + Combine(k.alphaOp, k.alphaArg1, k.alphaArg2, k.textured, ".a") + ";\n";
+    if (k.specular)
+        s += "    color = min(color + vSpecular, vec3(1.0)); // after the texture stage\n";
+    if (k.alphaFunc != 0 && k.alphaFunc != CmpAlways) {
+        // The reference is compared with the pixel's alpha as a byte.
+        s += "    float a8 = floor(alpha * 255.0 + 0.5);\n";
+        s += std::string("    if (!(") + CompareExpression(k.alphaFunc) + "))\n        discard;\n";
+    }
+    s += "    oColor = vec4(color, alpha);\n}\n";
+    return s;
+}
+
+std::string VertexSource(const ProgramKey& k)
+{
+    std::string s = "#version 330 core\n";
+    if (k.lighting)
+        s += "#define LIGHTING 1\n";
+    if (k.lighting && k.diffuseFromVertex)
+        s += "#define DIFFUSE_FROM_VERTEX 1\n";
+    if (k.lighting && k.specular)
+        s += "#define SPECULAR 1\n";
+    s += kVertexCommon;
+    if (k.lighting)
+        s += kVertexLighting;
+    s += kVertexMain;
+    return s;
+}
+
+uint32_t Compile(uint32_t type, const std::string& source)
+{
+    GLuint shader = glCreateShader(type);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        std::fprintf(stderr, "gfx: shader refused: %s\n", log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+} // namespace
+
+uint64_t ProgramKey::Packed() const
+{
+    uint64_t k = 0;
+    k |= uint64_t(lighting) << 0;
+    k |= uint64_t(diffuseFromVertex) << 1;
+    k |= uint64_t(specular) << 2;
+    k |= uint64_t(textured) << 3;
+    k |= uint64_t(alphaFunc) << 8;
+    k |= uint64_t(colorOp) << 16;
+    k |= uint64_t(colorArg1) << 24;
+    k |= uint64_t(colorArg2) << 32;
+    k |= uint64_t(alphaOp) << 40;
+    k |= uint64_t(alphaArg1) << 48;
+    k |= uint64_t(alphaArg2) << 56;
+    return k;
+}
+
+ProgramCache::ProgramCache() = default;
+ProgramCache::~ProgramCache() { Clear(); }
+
+void ProgramCache::Clear()
+{
+    for (auto& [key, program] : programs_)
+        if (program->id)
+            glDeleteProgram(program->id);
+    programs_.clear();
+}
+
+Program* ProgramCache::Get(const ProgramKey& key)
+{
+    uint64_t packed = key.Packed();
+    auto found = programs_.find(packed);
+    if (found != programs_.end())
+        return found->second->id ? found->second.get() : nullptr;
+
+    auto program = std::make_unique<Program>();
+    program->lighting = key.lighting;
+    GLuint vs = Compile(GL_VERTEX_SHADER, VertexSource(key));
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, FragmentSource(key));
+    if (vs && fs) {
+        GLuint id = glCreateProgram();
+        glAttachShader(id, vs);
+        glAttachShader(id, fs);
+        glLinkProgram(id);
+        GLint ok = 0;
+        glGetProgramiv(id, GL_LINK_STATUS, &ok);
+        if (ok) {
+            program->id = id;
+        } else {
+            char log[2048] = {};
+            glGetProgramInfoLog(id, sizeof log, nullptr, log);
+            std::fprintf(stderr, "gfx: program refused: %s\n", log);
+            glDeleteProgram(id);
+        }
+    }
+    if (vs)
+        glDeleteShader(vs);
+    if (fs)
+        glDeleteShader(fs);
+
+    Program* p = program.get();
+    programs_.emplace(packed, std::move(program));
+    if (!p->id)
+        return nullptr;
+    auto loc = [&](const char* name) { return glGetUniformLocation(p->id, name); };
+    p->worldViewProj = loc("uWorldViewProj");
+    p->screen = loc("uScreen");
+    p->worldView = loc("uWorldView");
+    p->normalMatrix = loc("uNormalMatrix");
+    p->material = loc("uMaterial");
+    p->ambient = loc("uAmbient");
+    p->directionalCount = loc("uDirectionalCount");
+    p->pointCount = loc("uPointCount");
+    p->lights = loc("uLights");
+    p->alphaRef = loc("uAlphaRef");
+    // uTexture keeps its linked value 0: stage 0 samples unit 0.
+    return p;
+}
+
+} // namespace gfx::detail
