@@ -185,8 +185,6 @@ void UploadUniforms(detail::DeviceCore& c, detail::Program& p)
         glUniform4fv(p.ambient, 1, ambient);
     }
     if (p.lighting && stale(GroupLights)) {
-        glUniform1i(p.directionalCount, c.directionalCount);
-        glUniform1i(p.pointCount, c.pointCount);
         int count = c.directionalCount + c.pointCount;
         if (count > 0)
             glUniform4fv(p.lights, count * LightVectors, c.lights);
@@ -210,6 +208,10 @@ detail::ProgramKey KeyFor(const detail::DeviceCore& c)
     k.alphaOp = static_cast<uint8_t>(s.GetStage(0, StageState::AlphaOp));
     k.alphaArg1 = static_cast<uint8_t>(s.GetStage(0, StageState::AlphaArg1) & 7);
     k.alphaArg2 = static_cast<uint8_t>(s.GetStage(0, StageState::AlphaArg2) & 7);
+    if (k.lighting) {
+        k.directionalLights = static_cast<uint8_t>(c.directionalCount);
+        k.pointLights = static_cast<uint8_t>(c.pointCount);
+    }
     return k;
 }
 
@@ -288,6 +290,14 @@ bool Device::PrepareDraw(bool indexed)
     if (texture && texture->dirty_)
         UploadTexture(texture);
 
+    if (c.lightsDirty) {
+        int directional = c.directionalCount, point = c.pointCount;
+        PackLights(c);
+        c.lightsDirty = false;
+        ++c.versions[detail::GroupLights];
+        if (directional != c.directionalCount || point != c.pointCount)
+            c.keyDirty = true;
+    }
     if (c.keyDirty) {
         c.program = c.programs.Get(KeyFor(c));
         c.keyDirty = false;
@@ -300,11 +310,6 @@ bool Device::PrepareDraw(bool indexed)
         ComputeMatrices(c);
         c.matricesDirty = false;
         ++c.versions[detail::GroupTransform];
-    }
-    if (c.lightsDirty) {
-        PackLights(c);
-        c.lightsDirty = false;
-        ++c.versions[detail::GroupLights];
     }
     UploadUniforms(c, *c.program);
     if (c.rasterDirty) {

@@ -22,8 +22,10 @@ layout(location = 3) in vec2 aTexCoord;
 uniform mat4 uWorldViewProj;
 uniform vec3 uScreen; // the pixel-centre shift (clip units) and the y flip of texture targets
 out vec4 vDiffuse;
-out vec3 vSpecular;
 out vec2 vTexCoord;
+#ifdef SPECULAR
+out vec3 vSpecular;
+#endif
 )";
 
 const char* const kVertexLighting = R"(
@@ -31,11 +33,9 @@ uniform mat4 uWorldView;
 uniform mat3 uNormalMatrix;
 uniform vec4 uMaterial[5]; // diffuse, ambient, specular, emissive, (power)
 uniform vec4 uAmbient;
-uniform int uDirectionalCount;
-uniform int uPointCount;
 // Per light, in view space: position or direction towards the light (w: range),
 // attenuation, diffuse, specular, ambient. Directional lights first.
-uniform vec4 uLights[40];
+uniform vec4 uLights[LIGHT_VECTORS];
 
 float SpecularTerm(vec3 n, vec3 toEye, vec3 l)
 {
@@ -55,7 +55,6 @@ void main()
     clip.z = 2.0 * clip.z - clip.w; // depth 0..1 into OpenGL's -1..1
     gl_Position = clip;
     vTexCoord = aTexCoord;
-    vSpecular = vec3(0.0);
 #ifdef LIGHTING
     vec3 p = (uWorldView * vec4(aPosition, 1.0)).xyz;
     vec3 n = uNormalMatrix * aNormal; // not renormalised, as the fixed pipeline does by default
@@ -71,7 +70,7 @@ void main()
     float eyeDistance = length(p);
     vec3 toEye = eyeDistance > 0.0 ? -p / eyeDistance : vec3(0.0, 0.0, -1.0);
 #endif
-    for (int i = 0; i < uDirectionalCount; ++i) {
+    for (int i = 0; i < DIRECTIONAL_LIGHTS; ++i) {
         int b = i * 5;
         vec3 l = uLights[b].xyz;
         ambient += uLights[b + 4].rgb;
@@ -83,7 +82,7 @@ void main()
 #endif
         }
     }
-    for (int i = uDirectionalCount; i < uDirectionalCount + uPointCount; ++i) {
+    for (int i = DIRECTIONAL_LIGHTS; i < DIRECTIONAL_LIGHTS + POINT_LIGHTS; ++i) {
         int b = i * 5;
         vec3 d = uLights[b].xyz - p;
         float dist = length(d);
@@ -115,7 +114,6 @@ void main()
 
 const char* const kFragmentCommon = R"(
 in vec4 vDiffuse;
-in vec3 vSpecular;
 in vec2 vTexCoord;
 uniform sampler2D uTexture;
 uniform float uAlphaRef; // 0..255
@@ -159,6 +157,8 @@ std::string FragmentSource(const ProgramKey& k)
 {
     std::string s = "#version 330 core\n";
     s += kFragmentCommon;
+    if (k.specular)
+        s += "in vec3 vSpecular;\n";
     s += "void main()\n{\n";
     if (k.textured)
         s += "    vec4 tex = texture(uTexture, vTexCoord);\n";
@@ -184,6 +184,10 @@ std::string VertexSource(const ProgramKey& k)
         s += "#define DIFFUSE_FROM_VERTEX 1\n";
     if (k.lighting && k.specular)
         s += "#define SPECULAR 1\n";
+    int lights = k.directionalLights + k.pointLights;
+    s += "#define DIRECTIONAL_LIGHTS " + std::to_string(k.directionalLights) + "\n";
+    s += "#define POINT_LIGHTS " + std::to_string(k.pointLights) + "\n";
+    s += "#define LIGHT_VECTORS " + std::to_string((lights > 0 ? lights : 1) * LightVectors) + "\n";
     s += kVertexCommon;
     if (k.lighting)
         s += kVertexLighting;
@@ -218,13 +222,15 @@ uint64_t ProgramKey::Packed() const
     k |= uint64_t(diffuseFromVertex) << 1;
     k |= uint64_t(specular) << 2;
     k |= uint64_t(textured) << 3;
-    k |= uint64_t(alphaFunc) << 8;
-    k |= uint64_t(colorOp) << 16;
-    k |= uint64_t(colorArg1) << 24;
-    k |= uint64_t(colorArg2) << 32;
-    k |= uint64_t(alphaOp) << 40;
-    k |= uint64_t(alphaArg1) << 48;
-    k |= uint64_t(alphaArg2) << 56;
+    k |= uint64_t(alphaFunc & 0xF) << 4;
+    k |= uint64_t(colorOp & 0x1F) << 8;
+    k |= uint64_t(colorArg1 & 7) << 13;
+    k |= uint64_t(colorArg2 & 7) << 16;
+    k |= uint64_t(alphaOp & 0x1F) << 19;
+    k |= uint64_t(alphaArg1 & 7) << 24;
+    k |= uint64_t(alphaArg2 & 7) << 27;
+    k |= uint64_t(directionalLights & 0xF) << 32;
+    k |= uint64_t(pointLights & 0xF) << 36;
     return k;
 }
 
@@ -282,8 +288,6 @@ Program* ProgramCache::Get(const ProgramKey& key)
     p->normalMatrix = loc("uNormalMatrix");
     p->material = loc("uMaterial");
     p->ambient = loc("uAmbient");
-    p->directionalCount = loc("uDirectionalCount");
-    p->pointCount = loc("uPointCount");
     p->lights = loc("uLights");
     p->alphaRef = loc("uAlphaRef");
     // uTexture keeps its linked value 0: stage 0 samples unit 0.
