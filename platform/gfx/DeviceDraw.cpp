@@ -185,6 +185,7 @@ void UploadUniforms(detail::DeviceCore& c, detail::Program& p)
         glUniform4fv(p.ambient, 1, ambient);
     }
     if (p.lighting && stale(GroupLights)) {
+        glUniform1i(p.pointCount, c.pointCount);
         int count = c.directionalCount + c.pointCount;
         if (count > 0)
             glUniform4fv(p.lights, count * LightVectors, c.lights);
@@ -210,7 +211,6 @@ detail::ProgramKey KeyFor(const detail::DeviceCore& c)
     k.alphaArg2 = static_cast<uint8_t>(s.GetStage(0, StageState::AlphaArg2) & 7);
     if (k.lighting) {
         k.directionalLights = static_cast<uint8_t>(c.directionalCount);
-        k.pointLights = static_cast<uint8_t>(c.pointCount);
     }
     return k;
 }
@@ -291,11 +291,11 @@ bool Device::PrepareDraw(bool indexed)
         UploadTexture(texture);
 
     if (c.lightsDirty) {
-        int directional = c.directionalCount, point = c.pointCount;
+        int directional = c.directionalCount;
         PackLights(c);
         c.lightsDirty = false;
         ++c.versions[detail::GroupLights];
-        if (directional != c.directionalCount || point != c.pointCount)
+        if (directional != c.directionalCount)
             c.keyDirty = true;
     }
     if (c.keyDirty) {

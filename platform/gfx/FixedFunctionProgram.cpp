@@ -35,14 +35,27 @@ uniform vec4 uMaterial[5]; // diffuse, ambient, specular, emissive, (power)
 uniform vec4 uAmbient;
 // Per light, in view space: position or direction towards the light (w: range),
 // attenuation, diffuse, specular, ambient. Directional lights first.
-uniform vec4 uLights[LIGHT_VECTORS];
+uniform vec4 uLights[40];
+uniform int uPointCount;
 
-float SpecularTerm(vec3 n, vec3 toEye, vec3 l)
+vec3 gAmbient, gDiffuse, gSpecular;
+
+// One light's share, attenuated, with l the unit vector towards it. Selects rather than
+// branches: the compiler has less to do and the vertices run in lock-step anyway.
+void AddLight(int b, vec3 n, vec3 toEye, vec3 l, float att)
 {
-    float nh = dot(n, normalize(toEye + l));
-    if (nh <= 0.0)
-        return 0.0;
-    return uMaterial[4].x > 0.0 ? pow(nh, uMaterial[4].x) : 1.0;
+    float nl = dot(n, l);
+    float facing = nl > 0.0 ? att : 0.0;
+    gAmbient += uLights[b + 4].rgb * att;
+    gDiffuse += uLights[b + 2].rgb * (nl * facing);
+#ifdef SPECULAR
+    vec3 h = toEye + l;
+    float hl = length(h);
+    float nh = hl > 0.0 ? max(dot(n, h) / hl, 0.0) : 0.0;
+    float power = uMaterial[4].x;
+    float term = power > 0.0 ? pow(nh, power) : (nh > 0.0 ? 1.0 : 0.0);
+    gSpecular += uLights[b + 3].rgb * (term * facing);
+#endif
 }
 )";
 
@@ -63,48 +76,27 @@ void main()
 #else
     vec4 md = uMaterial[0];
 #endif
-    vec3 ambient = uAmbient.rgb;
-    vec3 diffuse = vec3(0.0);
-#ifdef SPECULAR
-    vec3 specular = vec3(0.0);
+    gAmbient = uAmbient.rgb;
+    gDiffuse = vec3(0.0);
+    gSpecular = vec3(0.0);
     float eyeDistance = length(p);
     vec3 toEye = eyeDistance > 0.0 ? -p / eyeDistance : vec3(0.0, 0.0, -1.0);
-#endif
-    for (int i = 0; i < DIRECTIONAL_LIGHTS; ++i) {
-        int b = i * 5;
-        vec3 l = uLights[b].xyz;
-        ambient += uLights[b + 4].rgb;
-        float nl = dot(n, l);
-        if (nl > 0.0) {
-            diffuse += uLights[b + 2].rgb * nl;
-#ifdef SPECULAR
-            specular += uLights[b + 3].rgb * SpecularTerm(n, toEye, l);
-#endif
-        }
-    }
-    for (int i = DIRECTIONAL_LIGHTS; i < DIRECTIONAL_LIGHTS + POINT_LIGHTS; ++i) {
+    for (int i = 0; i < DIRECTIONAL_LIGHTS; ++i)
+        AddLight(i * 5, n, toEye, uLights[i * 5].xyz, 1.0);
+    for (int i = DIRECTIONAL_LIGHTS; i < DIRECTIONAL_LIGHTS + uPointCount; ++i) {
         int b = i * 5;
         vec3 d = uLights[b].xyz - p;
         float dist = length(d);
-        if (dist <= uLights[b].w) {
-            vec3 k = uLights[b + 1].xyz;
-            float den = k.x + k.y * dist + k.z * dist * dist;
-            float att = den > 0.0 ? 1.0 / den : 1.0;
-            vec3 l = dist > 0.0 ? d / dist : vec3(0.0);
-            ambient += uLights[b + 4].rgb * att;
-            float nl = dot(n, l);
-            if (nl > 0.0) {
-                diffuse += uLights[b + 2].rgb * (nl * att);
-#ifdef SPECULAR
-                specular += uLights[b + 3].rgb * (SpecularTerm(n, toEye, l) * att);
-#endif
-            }
-        }
+        vec3 k = uLights[b + 1].xyz;
+        float den = k.x + k.y * dist + k.z * dist * dist;
+        // Nothing at all beyond the range.
+        float att = dist <= uLights[b].w ? (den > 0.0 ? 1.0 / den : 1.0) : 0.0;
+        AddLight(b, n, toEye, dist > 0.0 ? d / dist : vec3(0.0), att);
     }
-    vDiffuse = vec4(clamp(uMaterial[3].rgb + uMaterial[1].rgb * ambient + md.rgb * diffuse, 0.0, 1.0),
+    vDiffuse = vec4(clamp(uMaterial[3].rgb + uMaterial[1].rgb * gAmbient + md.rgb * gDiffuse, 0.0, 1.0),
                     clamp(md.a, 0.0, 1.0));
 #ifdef SPECULAR
-    vSpecular = clamp(uMaterial[2].rgb * specular, 0.0, 1.0);
+    vSpecular = clamp(uMaterial[2].rgb * gSpecular, 0.0, 1.0);
 #endif
 #else
     vDiffuse = aColor;
@@ -184,10 +176,7 @@ std::string VertexSource(const ProgramKey& k)
         s += "#define DIFFUSE_FROM_VERTEX 1\n";
     if (k.lighting && k.specular)
         s += "#define SPECULAR 1\n";
-    int lights = k.directionalLights + k.pointLights;
     s += "#define DIRECTIONAL_LIGHTS " + std::to_string(k.directionalLights) + "\n";
-    s += "#define POINT_LIGHTS " + std::to_string(k.pointLights) + "\n";
-    s += "#define LIGHT_VECTORS " + std::to_string((lights > 0 ? lights : 1) * LightVectors) + "\n";
     s += kVertexCommon;
     if (k.lighting)
         s += kVertexLighting;
@@ -230,7 +219,6 @@ uint64_t ProgramKey::Packed() const
     k |= uint64_t(alphaArg1 & 7) << 24;
     k |= uint64_t(alphaArg2 & 7) << 27;
     k |= uint64_t(directionalLights & 0xF) << 32;
-    k |= uint64_t(pointLights & 0xF) << 36;
     return k;
 }
 
@@ -289,6 +277,7 @@ Program* ProgramCache::Get(const ProgramKey& key)
     p->material = loc("uMaterial");
     p->ambient = loc("uAmbient");
     p->lights = loc("uLights");
+    p->pointCount = loc("uPointCount");
     p->alphaRef = loc("uAlphaRef");
     // uTexture keeps its linked value 0: stage 0 samples unit 0.
     return p;

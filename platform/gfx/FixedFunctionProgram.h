@@ -16,8 +16,9 @@ struct ProgramKey {
     uint8_t alphaFunc = 0; // 0: no alpha test, else the compare
     uint8_t colorOp = 0, colorArg1 = 0, colorArg2 = 0;
     uint8_t alphaOp = 0, alphaArg1 = 0, alphaArg2 = 0;
-    // Lighting: the enabled lights of each kind, as constants the compiler can unroll.
-    uint8_t directionalLights = 0, pointLights = 0;
+    // Lighting: the enabled directional lights, a constant the compiler unrolls (point
+    // lights come and go with every flash: a uniform count, so no new program each time).
+    uint8_t directionalLights = 0;
 
     uint64_t Packed() const;
 };
@@ -31,7 +32,7 @@ struct Program {
     uint32_t id = 0;
     bool lighting = false;
     int worldViewProj = -1, worldView = -1, normalMatrix = -1, screen = -1;
-    int material = -1, ambient = -1, lights = -1;
+    int material = -1, ambient = -1, pointCount = -1, lights = -1;
     int alphaRef = -1;
     uint64_t versions[GroupCount] = {};
 };
