@@ -13,6 +13,7 @@
 namespace {
 
 struct FallbackCase {
+    const char* name;
     int failures;
     int videoMode, fullScreen;
     bool windowed;
@@ -67,9 +68,10 @@ TEST_P(ResizeFallbackTest, FailedResetsFallBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, ResizeFallbackTest,
-                         ::testing::Values(FallbackCase{1, 1, 1, false, false}, // 640 x 480 full screen
-                                           FallbackCase{2, 1, 0, true, false},  // then a 640 x 480 window
-                                           FallbackCase{3, 1, 0, true, true})); // then leave in order
+                         ::testing::Values(FallbackCase{"FullScreen640", 1, 1, 1, false, false},
+                                           FallbackCase{"Window640", 2, 1, 0, true, false},
+                                           FallbackCase{"Quit", 3, 1, 0, true, true}),
+                         [](const ::testing::TestParamInfo<FallbackCase>& info) { return std::string(info.param.name); });
 
 struct DepthCase {
     int videoMode, fullScreen;
