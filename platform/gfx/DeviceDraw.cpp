@@ -278,6 +278,13 @@ void ApplyInput(detail::DeviceCore& c, uint32_t vertexBuffer, uint32_t indexBuff
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
 }
 
+// What any draw needs: a drawable format, a stream (and indices) bound, a known type.
+bool Drawable(const detail::DeviceCore& c, bool indexed, PrimitiveType type, uint32_t count, GLenum& mode, uint32_t& n)
+{
+    uint32_t size = detail::VertexSize(c.fvf);
+    return PrimitiveMode(type, count, mode, n) && c.stream && (c.indices || !indexed) && size != 0 && c.stride >= size;
+}
+
 } // namespace
 
 bool Device::PrepareDraw(bool indexed)
@@ -335,8 +342,7 @@ Result Device::DrawPrimitive(PrimitiveType type, uint32_t startVertex, uint32_t 
     uint32_t vertices = 0;
     if (primitiveCount == 0)
         return Ok;
-    uint32_t size = detail::VertexSize(c.fvf);
-    if (!PrimitiveMode(type, primitiveCount, mode, vertices) || !c.stream || size == 0 || c.stride < size)
+    if (!Drawable(c, false, type, primitiveCount, mode, vertices))
         return InvalidCall;
     uint32_t available = c.stream->size_ / c.stride;
     if (startVertex > available || vertices > available - startVertex)
@@ -355,8 +361,7 @@ Result Device::DrawIndexedPrimitive(PrimitiveType type, uint32_t, uint32_t, uint
     uint32_t count = 0;
     if (primitiveCount == 0)
         return Ok;
-    uint32_t size = detail::VertexSize(c.fvf);
-    if (!PrimitiveMode(type, primitiveCount, mode, count) || !c.stream || !c.indices || size == 0 || c.stride < size)
+    if (!Drawable(c, true, type, primitiveCount, mode, count))
         return InvalidCall;
     uint32_t indexCount = c.indices->size_ / 2;
     if (startIndex > indexCount || count > indexCount - startIndex)

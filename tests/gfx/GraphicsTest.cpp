@@ -12,6 +12,15 @@
 
 namespace {
 
+void ExpectFrameSize(harness::GameHarness& game, int width, int height)
+{
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(game.ReadFrame(rgba, w, h));
+    EXPECT_EQ(w, width);
+    EXPECT_EQ(h, height);
+}
+
 struct FallbackCase {
     const char* name;
     int failures;
@@ -51,11 +60,7 @@ TEST_P(ResizeFallbackTest, FailedResetsFallBack)
         EXPECT_EQ(Device->Parameters().backBufferWidth, 640u);
         EXPECT_EQ(Device->TestCooperativeLevel(), gfx::Ok);
         EXPECT_EQ(game.RunFrames(2), 2);
-        std::vector<uint8_t> rgba;
-        int w = 0, h = 0;
-        ASSERT_TRUE(game.ReadFrame(rgba, w, h));
-        EXPECT_EQ(w, 640);
-        EXPECT_EQ(h, 480);
+        ExpectFrameSize(game, 640, 480);
     }
     EXPECT_EQ(game.Finish(), 0);
     // The options written at exit hold the mode the game fell back to.
@@ -117,11 +122,7 @@ TEST(GraphicsTest, ScreenSizeAfterResetToRow2)
     EXPECT_EQ(GameOptions.screenWidth, 800.0f);
     EXPECT_EQ(GameOptions.screenHeight, 600.0f);
     EXPECT_EQ(game.RunFrames(1), 1);
-    std::vector<uint8_t> rgba;
-    int w = 0, h = 0;
-    ASSERT_TRUE(game.ReadFrame(rgba, w, h));
-    EXPECT_EQ(w, 800);
-    EXPECT_EQ(h, 600);
+    ExpectFrameSize(game, 800, 600);
     EXPECT_EQ(game.Finish(), 0);
 }
 
