@@ -18,6 +18,8 @@ struct PresetCase {
     Rgb left, right; // the texture's left texel has alpha 0 in the alpha-test case
 };
 
+void PrintTo(const PresetCase& c, std::ostream* out) { *out << c.name; }
+
 int Blend(int src, int dst, int a) { return (src * a + dst * (255 - a) + 127) / 255; }
 
 class PresetTest : public DeviceTest, public ::testing::WithParamInterface<PresetCase> {};

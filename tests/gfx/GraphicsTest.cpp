@@ -29,6 +29,8 @@ struct FallbackCase {
     bool quits;
 };
 
+void PrintTo(const FallbackCase& c, std::ostream* out) { *out << c.name; }
+
 class ResizeFallbackTest : public ::testing::TestWithParam<FallbackCase> {};
 
 TEST_P(ResizeFallbackTest, FailedResetsFallBack)
