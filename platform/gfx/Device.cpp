@@ -95,6 +95,8 @@ Result System::CreateDevice(bool, PresentParameters& params, Device** device)
     c.gl.BindVertexArray(c.vao); // the one vertex array: a draw re-points it when its input changed
     glGenSamplers(1, &c.sampler);
     glBindSampler(0, c.sampler);
+    glGenBuffers(1, &c.lightingBuffer);
+    glBindBufferBase(GL_UNIFORM_BUFFER, detail::LightingBinding, c.lightingBuffer);
     // What a vertex without a normal, a colour or texture coordinates reads.
     glVertexAttrib3f(1, 0, 0, 0);
     glVertexAttrib4f(2, 1, 1, 1, 1);
@@ -122,6 +124,7 @@ void Device::Release()
             Forget(*c.textureSet.begin());
         c.programs.Clear();
         glDeleteSamplers(1, &c.sampler);
+        glDeleteBuffers(1, &c.lightingBuffer);
         glDeleteVertexArrays(1, &c.vao);
     }
     DestroyTargets();

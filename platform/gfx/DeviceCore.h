@@ -30,6 +30,8 @@ struct DeviceCore {
 
     uint32_t vao = 0;
     uint32_t sampler = 0;
+    uint32_t lightingBuffer = 0;
+    uint64_t lightingUploaded[2] = {}; // the light and material versions in the buffer
 
     // What changed since the last draw.
     bool keyDirty = true;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace gfx {
 
@@ -164,31 +165,31 @@ void UploadUniforms(detail::DeviceCore& c, detail::Program& p)
     };
     if (stale(GroupTransform)) {
         glUniformMatrix4fv(p.worldViewProj, 1, GL_FALSE, c.worldViewProj);
-        if (p.lighting) {
+        if (p.worldView >= 0) // only where the view-space position is needed
             glUniformMatrix4fv(p.worldView, 1, GL_FALSE, c.worldView);
+        if (p.normalMatrix >= 0)
             glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, c.normalMatrix);
-        }
     }
     if (stale(GroupScreen))
         glUniform3fv(p.screen, 1, c.screen);
-    if (p.lighting && stale(GroupMaterial)) {
-        float m[20];
+    if (p.lighting && (c.lightingUploaded[0] != c.versions[GroupLights] ||
+                       c.lightingUploaded[1] != c.versions[GroupMaterial])) {
+        c.lightingUploaded[0] = c.versions[GroupLights];
+        c.lightingUploaded[1] = c.versions[GroupMaterial];
+        float data[LightingFloats] = {};
         const Material& mat = c.states.material;
-        ToFloats(mat.diffuse, m);
-        ToFloats(mat.ambient, m + 4);
-        ToFloats(mat.specular, m + 8);
-        ToFloats(mat.emissive, m + 12);
-        m[16] = mat.power, m[17] = m[18] = m[19] = 0;
-        glUniform4fv(p.material, 5, m);
-        float ambient[4];
-        ArgbToFloats(c.states.Get(RenderState::Ambient), ambient);
-        glUniform4fv(p.ambient, 1, ambient);
-    }
-    if (p.lighting && stale(GroupLights)) {
-        glUniform1i(p.pointCount, c.pointCount);
-        int count = c.directionalCount + c.pointCount;
-        if (count > 0)
-            glUniform4fv(p.lights, count * LightVectors, c.lights);
+        ToFloats(mat.diffuse, data);
+        ToFloats(mat.ambient, data + 4);
+        ToFloats(mat.specular, data + 8);
+        ToFloats(mat.emissive, data + 12);
+        data[16] = mat.power;
+        ArgbToFloats(c.states.Get(RenderState::Ambient), data + 20);
+        int32_t points = c.pointCount;
+        std::memcpy(data + 24, &points, sizeof points);
+        std::copy(c.lights, c.lights + (c.directionalCount + c.pointCount) * LightVectors * 4, data + 28);
+        // A fresh store each time: draws still queued keep what they read.
+        glBindBuffer(GL_UNIFORM_BUFFER, c.lightingBuffer);
+        glBufferData(GL_UNIFORM_BUFFER, sizeof data, data, GL_DYNAMIC_DRAW);
     }
     if (stale(GroupAlphaRef))
         glUniform1f(p.alphaRef, static_cast<float>(c.states.Get(RenderState::AlphaRef) & 0xFF));
@@ -211,6 +212,7 @@ detail::ProgramKey KeyFor(const detail::DeviceCore& c)
     k.alphaArg2 = static_cast<uint8_t>(s.GetStage(0, StageState::AlphaArg2) & 7);
     if (k.lighting) {
         k.directionalLights = static_cast<uint8_t>(c.directionalCount);
+        k.pointLights = c.pointCount > 0;
     }
     return k;
 }
@@ -299,10 +301,11 @@ bool Device::PrepareDraw(bool indexed)
 
     if (c.lightsDirty) {
         int directional = c.directionalCount;
+        bool points = c.pointCount > 0;
         PackLights(c);
         c.lightsDirty = false;
         ++c.versions[detail::GroupLights];
-        if (directional != c.directionalCount)
+        if (directional != c.directionalCount || points != (c.pointCount > 0))
             c.keyDirty = true;
     }
     if (c.keyDirty) {

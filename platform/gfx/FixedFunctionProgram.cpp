@@ -31,12 +31,16 @@ out vec3 vSpecular;
 const char* const kVertexLighting = R"(
 uniform mat4 uWorldView;
 uniform mat3 uNormalMatrix;
-uniform vec4 uMaterial[5]; // diffuse, ambient, specular, emissive, (power)
-uniform vec4 uAmbient;
-// Per light, in view space: position or direction towards the light (w: range),
-// attenuation, diffuse, specular, ambient. Directional lights first.
-uniform vec4 uLights[40];
-uniform int uPointCount;
+// Changes seldom, and is the same for every program: a buffer of its own, so the
+// uniforms a draw changes stay few.
+layout(std140) uniform Lighting {
+    vec4 uMaterial[5]; // diffuse, ambient, specular, emissive, (power)
+    vec4 uAmbient;
+    ivec4 uCounts;     // x: point lights
+    // Per light, in view space: position or direction towards the light (w: range),
+    // attenuation, diffuse, specular, ambient. Directional lights first.
+    vec4 uLights[40];
+};
 
 vec3 gAmbient, gDiffuse, gSpecular;
 
@@ -69,7 +73,13 @@ void main()
     gl_Position = clip;
     vTexCoord = aTexCoord;
 #ifdef LIGHTING
+#if defined(SPECULAR) || defined(POINT_LIGHTS)
     vec3 p = (uWorldView * vec4(aPosition, 1.0)).xyz;
+    float eyeDistance = length(p);
+    vec3 toEye = eyeDistance > 0.0 ? -p / eyeDistance : vec3(0.0, 0.0, -1.0);
+#else
+    vec3 toEye = vec3(0.0);
+#endif
     vec3 n = uNormalMatrix * aNormal; // not renormalised, as the fixed pipeline does by default
 #ifdef DIFFUSE_FROM_VERTEX
     vec4 md = aColor;
@@ -79,11 +89,10 @@ void main()
     gAmbient = uAmbient.rgb;
     gDiffuse = vec3(0.0);
     gSpecular = vec3(0.0);
-    float eyeDistance = length(p);
-    vec3 toEye = eyeDistance > 0.0 ? -p / eyeDistance : vec3(0.0, 0.0, -1.0);
     for (int i = 0; i < DIRECTIONAL_LIGHTS; ++i)
         AddLight(i * 5, n, toEye, uLights[i * 5].xyz, 1.0);
-    for (int i = DIRECTIONAL_LIGHTS; i < DIRECTIONAL_LIGHTS + uPointCount; ++i) {
+#ifdef POINT_LIGHTS
+    for (int i = DIRECTIONAL_LIGHTS; i < DIRECTIONAL_LIGHTS + uCounts.x; ++i) {
         int b = i * 5;
         vec3 d = uLights[b].xyz - p;
         float dist = length(d);
@@ -93,6 +102,7 @@ void main()
         float att = dist <= uLights[b].w ? (den > 0.0 ? 1.0 / den : 1.0) : 0.0;
         AddLight(b, n, toEye, dist > 0.0 ? d / dist : vec3(0.0), att);
     }
+#endif
     vDiffuse = vec4(clamp(uMaterial[3].rgb + uMaterial[1].rgb * gAmbient + md.rgb * gDiffuse, 0.0, 1.0),
                     clamp(md.a, 0.0, 1.0));
 #ifdef SPECULAR
@@ -177,6 +187,8 @@ std::string VertexSource(const ProgramKey& k)
     if (k.lighting && k.specular)
         s += "#define SPECULAR 1\n";
     s += "#define DIRECTIONAL_LIGHTS " + std::to_string(k.directionalLights) + "\n";
+    if (k.lighting && k.pointLights)
+        s += "#define POINT_LIGHTS 1\n";
     s += kVertexCommon;
     if (k.lighting)
         s += kVertexLighting;
@@ -219,6 +231,7 @@ uint64_t ProgramKey::Packed() const
     k |= uint64_t(alphaArg1 & 7) << 24;
     k |= uint64_t(alphaArg2 & 7) << 27;
     k |= uint64_t(directionalLights & 0xF) << 32;
+    k |= uint64_t(pointLights) << 36;
     return k;
 }
 
@@ -274,10 +287,9 @@ Program* ProgramCache::Get(const ProgramKey& key)
     p->screen = loc("uScreen");
     p->worldView = loc("uWorldView");
     p->normalMatrix = loc("uNormalMatrix");
-    p->material = loc("uMaterial");
-    p->ambient = loc("uAmbient");
-    p->lights = loc("uLights");
-    p->pointCount = loc("uPointCount");
+    GLuint block = glGetUniformBlockIndex(p->id, "Lighting");
+    if (block != GL_INVALID_INDEX)
+        glUniformBlockBinding(p->id, block, LightingBinding);
     p->alphaRef = loc("uAlphaRef");
     // uTexture keeps its linked value 0: stage 0 samples unit 0.
     return p;

@@ -54,6 +54,9 @@
     X(glUseProgram) \
     X(glGetUniformLocation) \
     X(glUniform1i) \
+    X(glGetUniformBlockIndex) \
+    X(glUniformBlockBinding) \
+    X(glBindBufferBase) \
     X(glUniform1f) \
     X(glUniform3fv) \
     X(glUniform4fv) \
