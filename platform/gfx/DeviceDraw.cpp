@@ -212,7 +212,9 @@ detail::ProgramKey KeyFor(const detail::DeviceCore& c)
     k.alphaArg2 = static_cast<uint8_t>(s.GetStage(0, StageState::AlphaArg2) & 7);
     if (k.lighting) {
         k.directionalLights = static_cast<uint8_t>(c.directionalCount);
-        k.pointLights = c.pointCount > 0;
+        // Specular programs have the view-space position anyway: they keep the point-light
+        // loop, so a flash in play needs no program of its own.
+        k.pointLights = c.pointCount > 0 || k.specular;
     }
     return k;
 }
