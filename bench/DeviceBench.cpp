@@ -6,6 +6,7 @@
 //   device_bench [meshes] [frames] [grid] [both|device|plain]     defaults 200 300 12 both
 #include "platform/gfx/Device.h"
 #include "platform/gfx/GlFunctions.h"
+#include "platform/gfx/StateBlock.h"
 #include "platform/image/PngWriter.h"
 #include "platform/window/SdlWindow.h"
 #include "platform/window/Window.h"
@@ -30,35 +31,13 @@ struct Vertex {
     float x, y, z, nx, ny, nz, u, v;
 };
 
-mathx::Matrix Mul(const mathx::Matrix& a, const mathx::Matrix& b)
-{
-    mathx::Matrix r;
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            for (int k = 0; k < 4; ++k)
-                r.m[i][j] += a.m[i][k] * b.m[k][j];
-    return r;
-}
-
 // A world matrix: a turn about y and one about x, then a move.
 mathx::Matrix World(float yaw, float pitch, float x, float y, float z)
 {
-    float cy = std::cos(yaw), sy = std::sin(yaw), cp = std::cos(pitch), sp = std::sin(pitch);
-    mathx::Matrix ry = mathx::Identity(), rx = mathx::Identity();
-    ry.m[0][0] = cy, ry.m[0][2] = -sy, ry.m[2][0] = sy, ry.m[2][2] = cy;
-    rx.m[1][1] = cp, rx.m[1][2] = sp, rx.m[2][1] = -sp, rx.m[2][2] = cp;
-    mathx::Matrix w = Mul(ry, rx);
-    w.m[3][0] = x, w.m[3][1] = y, w.m[3][2] = z;
-    return w;
+    return mathx::Multiply(mathx::Multiply(mathx::RotationY(yaw), mathx::RotationX(pitch)), mathx::Translation(x, y, z));
 }
 
-mathx::Matrix Projection()
-{
-    float zn = 1, zf = 200, ys = 1 / std::tan(0.5f * 0.8f), xs = ys * Height / Width;
-    mathx::Matrix p;
-    p.m[0][0] = xs, p.m[1][1] = ys, p.m[2][2] = zf / (zf - zn), p.m[2][3] = 1, p.m[3][2] = -zn * zf / (zf - zn);
-    return p;
-}
+mathx::Matrix Projection() { return mathx::PerspectiveFovLH(0.8f, float(Width) / Height, 1, 200); }
 
 // A grid patch bent into a dome, so its normals vary.
 void BuildMesh(int grid, std::vector<Vertex>& vertices, std::vector<uint16_t>& indices)
@@ -265,20 +244,6 @@ GLuint Program()
     return p;
 }
 
-// The upper 3 x 3's inverse transpose, as the device's lighting uses it.
-void NormalMatrix(const mathx::Matrix& t, float out[9])
-{
-    const auto& m = t.m;
-    float c[9] = {m[1][1] * m[2][2] - m[1][2] * m[2][1], m[1][2] * m[2][0] - m[1][0] * m[2][2],
-                  m[1][0] * m[2][1] - m[1][1] * m[2][0], m[0][2] * m[2][1] - m[0][1] * m[2][2],
-                  m[0][0] * m[2][2] - m[0][2] * m[2][0], m[0][1] * m[2][0] - m[0][0] * m[2][1],
-                  m[0][1] * m[1][2] - m[0][2] * m[1][1], m[0][2] * m[1][0] - m[0][0] * m[1][2],
-                  m[0][0] * m[1][1] - m[0][1] * m[1][0]};
-    float det = m[0][0] * c[0] + m[0][1] * c[1] + m[0][2] * c[2];
-    for (int i = 0; i < 9; ++i)
-        out[i] = c[i] / det;
-}
-
 Timing RunPlain(const Scene& s)
 {
     GLuint fbo = 0, color = 0, depth = 0, vao = 0, vbo = 0, ibo = 0, tex = 0;
@@ -349,9 +314,9 @@ Timing RunPlain(const Scene& s)
         gl::glClearDepth(1);
         gl::glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         for (const mathx::Matrix& w : Worlds(s.meshes, f)) {
-            mathx::Matrix wvp = Mul(w, projection);
+            mathx::Matrix wvp = mathx::Multiply(w, projection);
             float normal[9];
-            NormalMatrix(w, normal);
+            gfx::detail::NormalMatrix(w, normal);
             gl::glUniformMatrix4fv(wvpAt, 1, GL_FALSE, &wvp.m[0][0]);
             gl::glUniformMatrix3fv(normalAt, 1, GL_FALSE, normal);
             gl::glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);

@@ -147,8 +147,8 @@ void PackLights(detail::DeviceCore& c)
 
 void ComputeMatrices(detail::DeviceCore& c)
 {
-    mathx::Matrix wv = detail::Multiply(c.states.world, c.states.view);
-    mathx::Matrix wvp = detail::Multiply(wv, c.states.projection);
+    mathx::Matrix wv = mathx::Multiply(c.states.world, c.states.view);
+    mathx::Matrix wvp = mathx::Multiply(wv, c.states.projection);
     std::copy(&wv.m[0][0], &wv.m[0][0] + 16, c.worldView);
     std::copy(&wvp.m[0][0], &wvp.m[0][0] + 16, c.worldViewProj);
     detail::NormalMatrix(wv, c.normalMatrix);

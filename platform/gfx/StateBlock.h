@@ -26,9 +26,8 @@ struct StateBlock {
 // Every render state, stage state, transform, light and the material as Direct3D starts them.
 void SetDefaults(StateBlock& block);
 
-// Row-vector products and the normal matrix of a transform: the inverse transpose of its
-// upper 3 x 3 (zero when the transform flattens space).
-mathx::Matrix Multiply(const mathx::Matrix& a, const mathx::Matrix& b);
+// The normal matrix of a row-vector transform: the inverse transpose of its upper 3 x 3
+// (zero when the transform flattens space).
 void NormalMatrix(const mathx::Matrix& m, float out[9]);
 
 } // namespace gfx::detail

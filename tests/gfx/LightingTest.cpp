@@ -11,23 +11,17 @@ using gfx::RenderState;
 
 namespace {
 
-struct V3 {
-    float x, y, z;
-};
-V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-float Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-V3 Norm(V3 a)
-{
-    float l = std::sqrt(Dot(a, a));
-    return {a.x / l, a.y / l, a.z / l};
-}
+using V3 = mathx::Vector3;
+V3 operator-(V3 a, V3 b) { return mathx::Vec3Subtract(a, b); }
+float Dot(V3 a, V3 b) { return mathx::Vec3Dot(a, b); }
+V3 Norm(V3 a) { return mathx::Vec3Normalize(a); }
 int Byte(float c) { return static_cast<int>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); }
 
 gfx::Light Directional(V3 direction, gfx::ColorValue diffuse)
 {
     gfx::Light l;
     l.type = gfx::LightType::Directional;
-    l.direction = {direction.x, direction.y, direction.z};
+    l.direction = direction;
     l.diffuse = diffuse;
     return l;
 }
@@ -36,7 +30,7 @@ gfx::Light Point(V3 position, float range, float a0, float a1, float a2, gfx::Co
 {
     gfx::Light l;
     l.type = gfx::LightType::Point;
-    l.position = {position.x, position.y, position.z};
+    l.position = position;
     l.range = range;
     l.attenuation0 = a0, l.attenuation1 = a1, l.attenuation2 = a2;
     l.diffuse = diffuse;
@@ -60,7 +54,7 @@ protected:
     // A small quad around (cx, cy) at depth 0.5 facing the viewer at the origin.
     void DrawQuad(float cx, float cy, float half = 0.1f, V3 normal = {0, 0, -1})
     {
-        Draw(MeshQuad(cx - half, cy - half, cx + half, cy + half, 0.5f, {normal.x, normal.y, normal.z}), gfx::FvfMeshVertex);
+        Draw(MeshQuad(cx - half, cy - half, cx + half, cy + half, 0.5f, normal), gfx::FvfMeshVertex);
     }
 };
 
