@@ -1,14 +1,36 @@
 #include "platform/gfx/Device.h"
 
+#include "platform/gfx/DeviceCore.h"
 #include "platform/gfx/GlFunctions.h"
+#include "platform/gfx/TestHooks.h"
 #include "platform/window/SdlWindow.h"
 #include "platform/window/Window.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace gfx {
 
 using namespace gl;
+
+namespace {
+
+int g_failResets = 0;
+bool g_failCreation = false;
+
+// Only a window on a real display waits for the vertical blank; headless runs go flat out.
+bool OnRealDisplay()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+} // namespace
+
+namespace test {
+void FailNextResets(int count) { g_failResets = count > 0 ? count : 0; }
+void FailNextDeviceCreation() { g_failCreation = true; }
+} // namespace test
 
 System* System::Create()
 {
@@ -45,6 +67,10 @@ Result System::CreateDevice(bool, PresentParameters& params, Device** device)
     if (!device)
         return InvalidCall;
     *device = nullptr;
+    if (g_failCreation) {
+        g_failCreation = false;
+        return Fail;
+    }
     SDL_Window* window = plat::detail::MainSdlWindow();
     if (!window)
         return InvalidCall;
@@ -59,20 +85,51 @@ Result System::CreateDevice(bool, PresentParameters& params, Device** device)
         SDL_GL_DeleteContext(context);
         return Fail;
     }
+    SDL_GL_SetSwapInterval(OnRealDisplay() ? 1 : 0);
     auto* created = new Device();
     created->context_ = context;
     created->params_ = params;
+    auto& c = *(created->core_ = new detail::DeviceCore());
+    c.gl.Invalidate();
+    glGenVertexArrays(1, &c.vao);
+    c.gl.BindVertexArray(c.vao); // the one vertex array: a draw re-points it when its input changed
+    glGenSamplers(1, &c.sampler);
+    glBindSampler(0, c.sampler);
+    glGenBuffers(1, &c.lightingBuffer);
+    glBindBufferBase(GL_UNIFORM_BUFFER, detail::LightingBinding, c.lightingBuffer);
+    // What a vertex without a normal, a colour or texture coordinates reads.
+    glVertexAttrib3f(1, 0, 0, 0);
+    glVertexAttrib4f(2, 1, 1, 1, 1);
+    glVertexAttrib4f(3, 0, 0, 0, 1);
     if (!created->CreateTargets()) {
         created->Release();
         return Fail;
     }
+    created->RestoreDefaults();
     *device = created;
     return Ok;
 }
 
 void Device::Release()
 {
+    if (core_) {
+        RestoreDefaults(); // drops the bindings' references
+        auto& c = *core_;
+        // Whatever the game still holds stays valid memory, detached from OpenGL.
+        while (!c.vertexBuffers.empty())
+            Forget(*c.vertexBuffers.begin());
+        while (!c.indexBuffers.empty())
+            Forget(*c.indexBuffers.begin());
+        while (!c.textureSet.empty())
+            Forget(*c.textureSet.begin());
+        c.programs.Clear();
+        glDeleteSamplers(1, &c.sampler);
+        glDeleteBuffers(1, &c.lightingBuffer);
+        glDeleteVertexArrays(1, &c.vao);
+    }
     DestroyTargets();
+    delete core_;
+    core_ = nullptr;
     if (context_)
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     delete this;
@@ -89,12 +146,17 @@ bool Device::CreateTargets()
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
     glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    core_->gl.ForgetFramebufferBinding();
+    core_->gl.BindFramebuffer(framebuffer_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glViewport(0, 0, w, h);
-    // A new target starts black, as a new back buffer does.
+    ++core_->depthGeneration;
+    core_->backDepthAttached = core_->depthGeneration;
+    // A new target starts opaque black, as a new back buffer does.
+    core_->gl.SetAlphaWrite(true);
+    core_->gl.SetDepthWrite(true);
+    core_->rasterDirty = true;
     glClearColor(0, 0, 0, 1);
     glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -103,8 +165,11 @@ bool Device::CreateTargets()
 
 void Device::DestroyTargets()
 {
-    if (framebuffer_)
+    if (framebuffer_) {
+        if (core_)
+            core_->gl.ForgetFramebuffer(framebuffer_);
         glDeleteFramebuffers(1, &framebuffer_);
+    }
     if (colorBuffer_)
         glDeleteRenderbuffers(1, &colorBuffer_);
     if (depthBuffer_)
@@ -122,14 +187,22 @@ Result Device::TestCooperativeLevel()
     return lost_ ? DeviceNotReset : Ok;
 }
 
+// The targets are offscreen, so a reset works even while the window is away; a failed
+// one leaves the device waiting for the next reset.
 Result Device::Reset(PresentParameters& params)
 {
-    if (TestCooperativeLevel() == DeviceLost)
-        return DeviceLost;
+    if (g_failResets > 0) {
+        --g_failResets;
+        lost_ = true;
+        return Fail;
+    }
     params_ = params;
     DestroyTargets();
-    if (!CreateTargets())
+    if (!CreateTargets()) {
+        lost_ = true;
         return Fail;
+    }
+    RestoreDefaults();
     lost_ = false;
     return Ok;
 }
@@ -153,8 +226,12 @@ Result Device::Clear(uint32_t flags, uint32_t color, float z, uint32_t stencil)
         glClearStencil(static_cast<GLint>(stencil));
         mask |= GL_STENCIL_BUFFER_BIT;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glDepthMask(GL_TRUE);
+    auto& c = *core_;
+    c.gl.BindFramebuffer(c.targetFramebuffer);
+    // Depth writes may be off: the clear happens all the same.
+    c.gl.SetDepthWrite(true);
+    c.gl.SetAlphaWrite(c.colorTarget != nullptr);
+    c.rasterDirty = true;
     glClear(mask);
     return Ok;
 }
@@ -182,7 +259,8 @@ Result Device::Present()
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBlitFramebuffer(0, 0, w, h, x0, y0, x0 + fitW, y0 + fitH, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     SDL_GL_SwapWindow(window);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    core_->gl.ForgetFramebufferBinding();
+    core_->gl.BindFramebuffer(core_->targetFramebuffer);
     return Ok;
 }
 
@@ -196,6 +274,7 @@ bool Device::ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height)
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    core_->gl.ForgetFramebufferBinding();
     rgba.resize(bottomUp.size());
     size_t row = static_cast<size_t>(width) * 4;
     for (int y = 0; y < height; ++y)

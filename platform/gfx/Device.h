@@ -70,6 +70,9 @@ struct DeviceCaps {
 enum ClearFlags : uint32_t { ClearTarget = 1, ClearZBuffer = 2, ClearStencil = 4 };
 
 class Device;
+namespace detail {
+struct DeviceCore;
+}
 
 // A vertex buffer of one flexible vertex format. Managed buffers keep their contents in
 // memory and survive a reset. A draw uses the data as it stands when the draw is issued.
@@ -87,6 +90,7 @@ private:
     VertexBuffer() = default;
     ~VertexBuffer() = default;
     Device* device_ = nullptr;
+    int refs_ = 1; // the game's, and one per device binding
     std::vector<uint8_t> data_;
     uint32_t size_ = 0;
     uint32_t fvf_ = 0;
@@ -95,6 +99,8 @@ private:
     uint32_t glBuffer_ = 0;
     bool dirty_ = true;
     bool locked_ = false;
+    bool orphan_ = false; // discarded: replace the whole store at the next upload
+    uint32_t dirtyBegin_ = 0, dirtyEnd_ = 0;
 };
 
 // 16-bit indices.
@@ -110,6 +116,7 @@ private:
     IndexBuffer() = default;
     ~IndexBuffer() = default;
     Device* device_ = nullptr;
+    int refs_ = 1;
     std::vector<uint8_t> data_;
     uint32_t size_ = 0;
     uint32_t usage_ = 0;
@@ -117,6 +124,9 @@ private:
     uint32_t glBuffer_ = 0;
     bool dirty_ = true;
     bool locked_ = false;
+    bool orphan_ = false;
+    uint32_t dirtyBegin_ = 0, dirtyEnd_ = 0;
+    uint32_t maxIndex_ = 0; // the largest index ever uploaded: draws below it need no scan
 };
 
 struct LockedRect {
@@ -134,15 +144,18 @@ public:
     uint32_t LevelCount() const { return levels_; }
     gfx::Format PixelFormat() const { return format_; }
     bool IsRenderTarget() const { return (usage_ & UsageRenderTarget) != 0; }
-    // Uncompressed formats only: rows top first in the texture's own format.
+    // Rows top first in the texture's own format (DXT: rows of 4 x 4 blocks). Not render targets.
     Result LockRect(uint32_t level, LockedRect& locked, uint32_t flags);
     Result UnlockRect(uint32_t level);
+    // Makes levels 1.. from level 0 on the device (box filter); they cannot be locked afterwards.
+    Result GenerateMipChain();
 
 private:
     friend class Device;
     Texture() = default;
     ~Texture() = default;
     Device* device_ = nullptr;
+    int refs_ = 1; // the game's, one per surface and one per device binding
     uint32_t width_ = 0, height_ = 0, levels_ = 0;
     uint32_t usage_ = 0;
     gfx::Format format_ = gfx::Format::Unknown;
@@ -150,7 +163,10 @@ private:
     std::vector<std::vector<uint8_t>> mips_; // the managed copy, in the texture's format
     uint32_t glTexture_ = 0;
     uint32_t glFramebuffer_ = 0; // render targets
+    uint32_t depthAttached_ = 0;  // render targets: generation of the depth buffer attached, 0 none
     bool dirty_ = true;
+    uint32_t dirtyLevels_ = 0;    // bit per level
+    bool generatedChain_ = false; // levels 1.. made from level 0 by the device
 };
 
 // A surface to draw into: the back buffer, its depth buffer, or level 0 of a render-target texture.
@@ -164,6 +180,7 @@ private:
     ~Surface() = default;
     Texture* texture_ = nullptr; // null: the device's own back buffer or depth buffer
     bool depth_ = false;
+    uint32_t level_ = 0;
 };
 
 // The graphics system: the desktop's mode, the capabilities, and the one device.
@@ -242,9 +259,31 @@ public:
 
 private:
     friend class System;
+    friend class VertexBuffer;
+    friend class IndexBuffer;
+    friend class Texture;
+    friend class Surface;
     Device() = default;
+    ~Device() = default;
     bool CreateTargets();
     void DestroyTargets();
+    void RestoreDefaults();
+    template <class Resource>
+    static void Rebind(Resource*& slot, Resource* next); // moves a binding's reference
+    void BindTarget();
+    bool PrepareDraw(bool indexed); // everything a draw needs, uploaded and bound
+    template <class Buffer>
+    static Result LockBuffer(Buffer& buffer, uint32_t offset, uint32_t size, void** data, uint32_t flags);
+    template <class Buffer>
+    static void UploadBuffer(Buffer& buffer);
+    template <class Buffer>
+    Buffer* MakeBuffer(uint32_t bytes, uint32_t usage, Pool pool);
+    bool UploadVertexBuffer(VertexBuffer* buffer);
+    bool UploadIndexBuffer(IndexBuffer* buffer);
+    bool UploadTexture(Texture* texture);
+    void Forget(VertexBuffer* buffer);
+    void Forget(IndexBuffer* buffer);
+    void Forget(Texture* texture);
 
     PresentParameters params_{};
     void* context_ = nullptr;
@@ -252,6 +291,7 @@ private:
     uint32_t colorBuffer_ = 0;
     uint32_t depthBuffer_ = 0;
     bool lost_ = false;
+    detail::DeviceCore* core_ = nullptr;
 };
 
 } // namespace gfx

@@ -33,7 +33,64 @@
     X(glGenRenderbuffers) \
     X(glDeleteRenderbuffers) \
     X(glBindRenderbuffer) \
-    X(glRenderbufferStorage)
+    X(glRenderbufferStorage) \
+    X(glFlush) \
+    X(glBlendFunc) \
+    X(glDepthFunc) \
+    X(glCullFace) \
+    X(glFrontFace) \
+    X(glCreateShader) \
+    X(glShaderSource) \
+    X(glCompileShader) \
+    X(glGetShaderiv) \
+    X(glGetShaderInfoLog) \
+    X(glDeleteShader) \
+    X(glCreateProgram) \
+    X(glAttachShader) \
+    X(glLinkProgram) \
+    X(glGetProgramiv) \
+    X(glGetProgramInfoLog) \
+    X(glDeleteProgram) \
+    X(glUseProgram) \
+    X(glGetUniformLocation) \
+    X(glUniform1i) \
+    X(glGetUniformBlockIndex) \
+    X(glUniformBlockBinding) \
+    X(glBindBufferBase) \
+    X(glUniform1f) \
+    X(glUniform3fv) \
+    X(glUniform4fv) \
+    X(glUniformMatrix3fv) \
+    X(glUniformMatrix4fv) \
+    X(glGenBuffers) \
+    X(glDeleteBuffers) \
+    X(glBindBuffer) \
+    X(glBufferData) \
+    X(glBufferSubData) \
+    X(glGenVertexArrays) \
+    X(glDeleteVertexArrays) \
+    X(glBindVertexArray) \
+    X(glEnableVertexAttribArray) \
+    X(glDisableVertexAttribArray) \
+    X(glVertexAttribPointer) \
+    X(glVertexAttrib3f) \
+    X(glVertexAttrib4f) \
+    X(glDrawArrays) \
+    X(glDrawElements) \
+    X(glDrawElementsBaseVertex) \
+    X(glGenTextures) \
+    X(glDeleteTextures) \
+    X(glBindTexture) \
+    X(glActiveTexture) \
+    X(glTexImage2D) \
+    X(glTexSubImage2D) \
+    X(glTexParameteri) \
+    X(glTexParameteriv) \
+    X(glGenerateMipmap) \
+    X(glGenSamplers) \
+    X(glDeleteSamplers) \
+    X(glBindSampler) \
+    X(glSamplerParameteri)
 
 namespace gfx::gl {
 

@@ -1,0 +1,167 @@
+// Textures: the managed copy of every level in the texture's own format, uploaded to
+// OpenGL as RGBA when a draw first needs it after a change. Render targets live on the
+// device only.
+#include "platform/gfx/DeviceCore.h"
+#include "platform/gfx/GlFunctions.h"
+#include "platform/gfx/TextureFormats.h"
+#include "platform/image/Image.h"
+
+#include <algorithm>
+
+namespace gfx {
+
+using namespace gl;
+
+namespace {
+
+uint32_t FullChain(uint32_t width, uint32_t height)
+{
+    uint32_t levels = 1;
+    for (uint32_t size = std::max(width, height); size > 1; size >>= 1)
+        ++levels;
+    return levels;
+}
+
+void UploadLevel(const Texture& t, Format format, uint32_t level, const std::vector<uint8_t>& bytes)
+{
+    detail::FormatLayout layout;
+    detail::LayoutOf(format, layout);
+    GLsizei w = static_cast<GLsizei>(t.Width(level)), h = static_cast<GLsizei>(t.Height(level));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (!layout.blockBytes) {
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, w, h, 0, layout.glFormat, layout.glType, bytes.data());
+        return;
+    }
+    image::Image picture;
+    picture.format = format;
+    picture.width = t.Width(level);
+    picture.height = t.Height(level);
+    picture.levels.push_back(image::MipLevel{picture.width, picture.height, bytes});
+    std::vector<uint8_t> rgba = image::ToRgba8(picture, 0);
+    // A block the decoder refused shows as transparent black, as an unfilled texture does.
+    rgba.resize(static_cast<size_t>(w) * h * 4, 0);
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+}
+
+} // namespace
+
+void Texture::Release()
+{
+    if (--refs_ > 0)
+        return;
+    if (device_)
+        device_->Forget(this);
+    delete this;
+}
+
+uint32_t Texture::Width(uint32_t level) const { return std::max<uint32_t>(1, width_ >> level); }
+uint32_t Texture::Height(uint32_t level) const { return std::max<uint32_t>(1, height_ >> level); }
+
+Result Texture::LockRect(uint32_t level, LockedRect& locked, uint32_t flags)
+{
+    locked = LockedRect{};
+    if (IsRenderTarget() || level >= levels_ || level >= mips_.size() || (level > 0 && generatedChain_))
+        return InvalidCall;
+    detail::FormatLayout layout;
+    detail::LayoutOf(format_, layout);
+    locked.pitch = static_cast<int>(detail::RowPitch(layout, Width(level)));
+    locked.bits = mips_[level].data();
+    if (!(flags & LockReadOnly)) {
+        dirty_ = true;
+        dirtyLevels_ |= 1u << level;
+    }
+    return Ok;
+}
+
+Result Texture::UnlockRect(uint32_t level) { return level < levels_ ? Ok : InvalidCall; }
+
+Result Texture::GenerateMipChain()
+{
+    if (IsRenderTarget() || levels_ < 2)
+        return InvalidCall;
+    generatedChain_ = true;
+    for (size_t i = 1; i < mips_.size(); ++i)
+        std::vector<uint8_t>().swap(mips_[i]);
+    dirty_ = true;
+    dirtyLevels_ |= 1;
+    return Ok;
+}
+
+Result Device::CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, gfx::Format format,
+                             Pool pool, Texture** out)
+{
+    if (!out)
+        return InvalidCall;
+    *out = nullptr;
+    detail::FormatLayout layout;
+    if (width == 0 || height == 0 || width > 16384 || height > 16384 || !detail::LayoutOf(format, layout))
+        return InvalidCall;
+    bool target = (usage & UsageRenderTarget) != 0;
+    if (target && (pool != Pool::Default || layout.blockBytes))
+        return InvalidCall;
+    uint32_t full = FullChain(width, height);
+    levels = target ? 1 : (levels == 0 || levels > full ? full : levels);
+
+    auto* t = new Texture();
+    t->device_ = this;
+    t->width_ = width;
+    t->height_ = height;
+    t->levels_ = levels;
+    t->usage_ = usage;
+    t->format_ = format;
+    t->pool_ = pool;
+    glGenTextures(1, &t->glTexture_);
+    core_->gl.BindTexture(t->glTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels - 1));
+    if (layout.alphaOne)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+    if (target) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        glGenFramebuffers(1, &t->glFramebuffer_);
+        core_->gl.BindFramebuffer(t->glFramebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t->glTexture_, 0);
+        t->dirty_ = false;
+    } else {
+        t->mips_.resize(levels);
+        for (uint32_t i = 0; i < levels; ++i)
+            t->mips_[i].assign(static_cast<size_t>(detail::RowPitch(layout, t->Width(i))) *
+                                   detail::RowCount(layout, t->Height(i)),
+                               0);
+        t->dirty_ = true;
+        t->dirtyLevels_ = levels >= 32 ? ~0u : (1u << levels) - 1;
+    }
+    core_->textureSet.insert(t);
+    *out = t;
+    return Ok;
+}
+
+bool Device::UploadTexture(Texture* t)
+{
+    core_->gl.BindTexture(t->glTexture_);
+    for (uint32_t level = 0; level < t->levels_ && level < t->mips_.size(); ++level) {
+        if (!(t->dirtyLevels_ & (1u << level)) || (level > 0 && t->generatedChain_))
+            continue;
+        UploadLevel(*t, t->format_, level, t->mips_[level]);
+    }
+    if (t->generatedChain_ && (t->dirtyLevels_ & 1))
+        glGenerateMipmap(GL_TEXTURE_2D);
+    t->dirty_ = false;
+    t->dirtyLevels_ = 0;
+    return true;
+}
+
+void Device::Forget(Texture* t)
+{
+    core_->textureSet.erase(t);
+    core_->gl.ForgetTexture(t->glTexture_);
+    glDeleteTextures(1, &t->glTexture_);
+    if (t->glFramebuffer_) {
+        core_->gl.ForgetFramebuffer(t->glFramebuffer_);
+        glDeleteFramebuffers(1, &t->glFramebuffer_);
+    }
+    t->glTexture_ = t->glFramebuffer_ = 0;
+    t->device_ = nullptr;
+}
+
+} // namespace gfx

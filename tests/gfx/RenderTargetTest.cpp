@@ -1,0 +1,99 @@
+// The shadow pass's pattern: save the targets, draw into a texture with no depth buffer,
+// restore, and sample the texture the right way up.
+#include "DeviceFixture.h"
+
+using namespace gfxtest;
+using gfx::RenderState;
+
+namespace {
+
+class RenderTargetTest : public DeviceTest {
+protected:
+    void SetUp() override
+    {
+        DeviceTest::SetUp();
+        device->SetRenderState(RenderState::Lighting, 0);
+        ASSERT_EQ(device->CreateTexture(32, 32, 1, gfx::UsageRenderTarget, gfx::Format::A8R8G8B8, gfx::Pool::Default,
+                                        &target),
+                  gfx::Ok);
+    }
+    void TearDown() override
+    {
+        if (target)
+            target->Release();
+        DeviceTest::TearDown();
+    }
+    // Everything between save and restore goes into the texture.
+    template <class Draws>
+    void IntoTexture(Draws draws)
+    {
+        gfx::Surface *color = nullptr, *depth = nullptr, *level = nullptr;
+        ASSERT_EQ(device->GetRenderTarget(&color), gfx::Ok);
+        ASSERT_EQ(device->GetDepthStencilSurface(&depth), gfx::Ok);
+        ASSERT_EQ(device->GetSurfaceLevel(target, 0, &level), gfx::Ok);
+        ASSERT_EQ(device->SetRenderTarget(level, nullptr), gfx::Ok);
+        gfx::Surface* none = nullptr;
+        EXPECT_EQ(device->GetDepthStencilSurface(&none), gfx::Fail) << "no depth buffer while drawing into the texture";
+        EXPECT_EQ(device->Clear(gfx::ClearTarget, 0xFF000000, 1.0f, 0), gfx::Ok);
+        draws();
+        ASSERT_EQ(device->SetRenderTarget(color, depth), gfx::Ok);
+        color->Release();
+        depth->Release();
+        level->Release();
+    }
+    void DrawTarget()
+    {
+        device->SetTexture(0, target);
+        Draw(Quad(-1, -1, 1, 1, 0.0f, 0xFFFFFFFF), gfx::FvfColoredVertex);
+        device->SetTexture(0, nullptr);
+    }
+    gfx::Texture* target = nullptr;
+};
+
+// Red drawn into the top half, with front faces culled as everywhere, shows in the top half.
+TEST_F(RenderTargetTest, SamplesTheRightWayUp)
+{
+    Clear(0xFF0000FF);
+    IntoTexture([&] { Draw(Quad(-1, 0, 0, 1, 0.5f, 0xFFFF0000), gfx::FvfColoredVertex); });
+    EXPECT_EQ(device->GetRenderState(RenderState::CullMode), uint32_t(gfx::CullCounterClockwise));
+    DrawTarget();
+    Capture("render_target");
+    EXPECT_TRUE(Near(AtClip(-0.5f, 0.5f), {255, 0, 0}));
+    EXPECT_TRUE(Near(AtClip(0.5f, 0.5f), {0, 0, 0}));
+    EXPECT_TRUE(Near(AtClip(-0.5f, -0.5f), {0, 0, 0}));
+}
+
+// Without a depth buffer every draw lands whatever the depth states say, and the back
+// buffer's depth is left as it was.
+TEST_F(RenderTargetTest, NoDepthBufferInTheTexture)
+{
+    Clear(0xFF000000);
+    Draw(Quad(-1, -1, 1, 1, 0.2f, 0xFF00FF00), gfx::FvfColoredVertex);
+    IntoTexture([&] {
+        Draw(Quad(-1, -1, 1, 1, 0.1f, 0xFF0000FF), gfx::FvfColoredVertex);
+        Draw(Quad(-1, -1, 0, 1, 0.9f, 0xFFFF0000), gfx::FvfColoredVertex);
+    });
+    Draw(Quad(-1, -1, 1, 1, 0.5f, 0xFFFFFFFF), gfx::FvfColoredVertex);
+    EXPECT_TRUE(Near(AtClip(0, 0), {0, 255, 0})) << "the back buffer's depth survived the pass";
+    device->SetRenderState(RenderState::ZEnable, 0);
+    DrawTarget();
+    EXPECT_TRUE(Near(AtClip(-0.5f, 0), {255, 0, 0}));
+    EXPECT_TRUE(Near(AtClip(0.5f, 0), {0, 0, 255}));
+}
+
+TEST_F(RenderTargetTest, RefusedUses)
+{
+    gfx::LockedRect rect;
+    EXPECT_EQ(target->LockRect(0, rect, 0), gfx::InvalidCall);
+    gfx::Texture* managed = Texture(1, 1, {0});
+    gfx::Surface* s = nullptr;
+    ASSERT_EQ(device->GetSurfaceLevel(managed, 0, &s), gfx::Ok);
+    EXPECT_EQ(device->SetRenderTarget(s, nullptr), gfx::InvalidCall) << "only render-target textures";
+    s->Release();
+    managed->Release();
+    gfx::Texture* t = nullptr;
+    EXPECT_EQ(device->CreateTexture(8, 8, 1, gfx::UsageRenderTarget, gfx::Format::A8R8G8B8, gfx::Pool::Managed, &t),
+              gfx::InvalidCall);
+}
+
+} // namespace
