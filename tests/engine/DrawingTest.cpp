@@ -52,30 +52,6 @@ struct Frame {
 
 class DrawingTest : public EngineTest {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        if (!DeviceDraws())
-            GTEST_SKIP() << "the device's drawing half is a stand-in that draws nothing";
-    }
-
-    // One unlit square on black: white where it lies once the device really draws.
-    bool DeviceDraws()
-    {
-        if (!game.Dir().Write("DATA/Probe.mes", meshtest::Bytes(Model(1, 0, 1))))
-            return false;
-        Mesh probe;
-        probe.Load("DATA/Probe.X");
-        Begin();
-        Device->SetRenderState(gfx::RenderState::Lighting, 0);
-        Device->SetTexture(0, nullptr);
-        Place(100, -50, -50);
-        probe.Draw();
-        Frame f = End("probe.png");
-        probe.Release();
-        return f.width > 0 && f.At(0, 0)[0] == 255;
-    }
-
     void TearDown() override
     {
         mesh.Release();
