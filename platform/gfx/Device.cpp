@@ -89,6 +89,7 @@ Result System::CreateDevice(bool, PresentParameters& params, Device** device)
     auto* created = new Device();
     created->context_ = context;
     created->params_ = params;
+    created->awayCount_ = plat::MainWindowAwayCount();
     auto& c = *(created->core_ = new detail::DeviceCore());
     c.gl.Invalidate();
     glGenVertexArrays(1, &c.vao);
@@ -180,6 +181,9 @@ void Device::DestroyTargets()
 Result Device::TestCooperativeLevel()
 {
     bool away = plat::MainWindowMinimized() || (plat::MainWindowFullScreen() && !plat::MainWindowFocused());
+    // Frames stop while the game is inactive, so a loss is also seen afterwards.
+    if (plat::MainWindowAwayCount() != awayCount_)
+        lost_ = true;
     if (away) {
         lost_ = true;
         return DeviceLost;
@@ -204,6 +208,7 @@ Result Device::Reset(PresentParameters& params)
     }
     RestoreDefaults();
     lost_ = false;
+    awayCount_ = plat::MainWindowAwayCount();
     return Ok;
 }
 

@@ -291,6 +291,7 @@ private:
     uint32_t colorBuffer_ = 0;
     uint32_t depthBuffer_ = 0;
     bool lost_ = false;
+    uint32_t awayCount_ = 0; // the window's away count when the picture was last whole
     detail::DeviceCore* core_ = nullptr;
 };
 

@@ -79,6 +79,7 @@ SDL_Scancode ScancodeOf(int vk)
 SDL_Window* g_window = nullptr;
 bool g_fullScreen = false;
 bool g_active = true;
+uint32_t g_awayCount = 0;
 std::deque<RawEvent> g_queue;
 bool g_scancodeDown[SDL_NUM_SCANCODES] = {};
 bool g_buttonDown[3] = {};
@@ -130,6 +131,8 @@ void QueueActivation(bool active)
     if (active == g_active)
         return;
     g_active = active;
+    if (!active && (g_fullScreen || (g_window && (SDL_GetWindowFlags(g_window) & SDL_WINDOW_MINIMIZED))))
+        ++g_awayCount;
     if (!active) {
         std::fill(std::begin(g_scancodeDown), std::end(g_scancodeDown), false);
         std::fill(std::begin(g_buttonDown), std::end(g_buttonDown), false);
@@ -316,6 +319,7 @@ void HideMainWindow()
 bool MainWindowMinimized() { return g_window && (SDL_GetWindowFlags(g_window) & SDL_WINDOW_MINIMIZED); }
 bool MainWindowFullScreen() { return g_window && g_fullScreen; }
 bool MainWindowFocused() { return g_active; }
+uint32_t MainWindowAwayCount() { return g_awayCount; }
 
 bool PeekWindowMessage(WindowMessage& out)
 {

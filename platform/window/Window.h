@@ -43,6 +43,9 @@ void HideMainWindow();
 bool MainWindowMinimized();
 bool MainWindowFullScreen();
 bool MainWindowFocused();
+// Counts the times the window went away (minimised, or full screen and lost the focus): a
+// full-screen picture is lost then, and the 3D device must be reset before it draws again.
+uint32_t MainWindowAwayCount();
 
 // Takes the next waiting message, without blocking; false when none waits.
 bool PeekWindowMessage(WindowMessage& out);

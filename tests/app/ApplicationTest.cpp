@@ -173,3 +173,37 @@ TEST(Application, InactiveWindowTicksWithoutFrames)
     EXPECT_EQ(AppActive, 1);
     game.Finish();
 }
+
+TEST(Application, FullScreenPictureLostWhileAwayIsResetOnReturn)
+{
+    GameHarness game;
+    ASSERT_TRUE(game.Start());
+    game.RunFrames(5);
+    ASSERT_EQ(GameOptions.fullScreen, 1);
+    auto resets = [&] {
+        std::string log = game.Log();
+        int n = 0;
+        for (size_t at = log.find("Resize Window -  \n"); at != std::string::npos; at = log.find("Resize Window -  \n", at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(resets(), 0);
+    game.Focus(false);
+    game.RunFrames(3);
+    game.Focus(true);
+    game.RunFrames(1); // the device needs a reset: the frame asks for it and runs it
+    EXPECT_EQ(resets(), 1);
+    EXPECT_EQ(ResetRequested, 0);
+    game.RunFrames(3);
+    EXPECT_EQ(resets(), 1);
+
+    GameOptions.fullScreen = 0; // a window keeps its picture
+    ResetRequested = 1;
+    game.RunFrames(1);
+    game.Focus(false);
+    game.RunFrames(1);
+    game.Focus(true);
+    game.RunFrames(2);
+    EXPECT_EQ(resets(), 2);
+    game.Finish();
+}
