@@ -1,0 +1,95 @@
+#pragma once
+// The real game started windowed in a chosen video mode, for tests that draw their own
+// frames with the game's device: the screen transforms, a frame to draw into, and the
+// pixels read back.
+#include "app/Options.h"
+#include "engine/Graphics.h"
+#include "harness/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fonttest {
+
+// Rows of the video mode table.
+constexpr int Mode800x600 = 3;
+constexpr int Mode1024x768 = 5;
+
+inline std::string OptionsRecord(int videoMode)
+{
+    Options o{};
+    o.soundVolume = 20;
+    o.musicVolume = 10;
+    o.videoMode = videoMode;
+    o.lightQuality = 1;
+    o.fullScreen = 0;
+    return std::string(reinterpret_cast<const char*>(&o), sizeof o);
+}
+
+class VideoModeGame : public harness::GameHarness {
+public:
+    explicit VideoModeGame(int videoMode, harness::DataSet data = harness::DataSet::EmptyDataFolder)
+        : harness::GameHarness(data)
+    {
+        // A mirrored data set holds links: replace the link, never write through it.
+        std::error_code ec;
+        std::filesystem::remove(Dir().PathOf("DATA/options.dat"), ec);
+        Dir().Write("DATA/options.dat", OptionsRecord(videoMode));
+    }
+
+    int Width() const { return static_cast<int>(VideoModes[GameOptions.videoMode].width); }
+    int Height() const { return static_cast<int>(VideoModes[GameOptions.videoMode].height); }
+};
+
+// Orthographic pixels with the origin at the screen centre and y up, as the screens draw.
+inline void ApplyScreenOrtho(int width, int height)
+{
+    mathx::Matrix ortho{};
+    ortho.m[0][0] = 2.0f / static_cast<float>(width);
+    ortho.m[1][1] = 2.0f / static_cast<float>(height);
+    ortho.m[2][2] = 1.0f;
+    ortho.m[3][3] = 1.0f;
+    Device->SetTransform(gfx::TransformType::Projection, ortho);
+    Device->SetTransform(gfx::TransformType::View, IdentityMatrix);
+    Device->SetTransform(gfx::TransformType::World, IdentityMatrix);
+}
+
+// Opaque black, no depth test, lighting off, alpha blending as the screens set it.
+inline void BeginTextFrame(int width, int height)
+{
+    Device->Clear(gfx::ClearTarget | gfx::ClearZBuffer, 0xFF000000u, 1.0f, 0);
+    Device->BeginScene();
+    ApplyScreenOrtho(width, height);
+    Device->SetRenderState(gfx::RenderState::Lighting, 0);
+    Device->SetRenderState(gfx::RenderState::ZEnable, 0);
+    Device->SetRenderState(gfx::RenderState::AlphaBlendEnable, 1);
+    Device->SetRenderState(gfx::RenderState::SrcBlend, gfx::BlendSrcAlpha);
+    Device->SetRenderState(gfx::RenderState::DestBlend, gfx::BlendInvSrcAlpha);
+}
+
+struct Frame {
+    std::vector<uint8_t> rgba;
+    int width = 0, height = 0;
+    const uint8_t* At(int x, int row) const { return &rgba[(static_cast<size_t>(row) * width + x) * 4]; }
+    bool Lit(int x, int row) const
+    {
+        const uint8_t* p = At(x, row);
+        return p[0] > 127 || p[1] > 127 || p[2] > 127;
+    }
+    // The frame row of a pixel row counted from the centre, y up.
+    int RowOf(float yFromCentre) const { return height / 2 - static_cast<int>(yFromCentre) - 1; }
+};
+
+inline Frame EndAndRead()
+{
+    Device->EndScene();
+    Frame f;
+    EXPECT_TRUE(Device->ReadFrame(f.rgba, f.width, f.height));
+    return f;
+}
+
+} // namespace fonttest
