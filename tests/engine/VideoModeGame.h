@@ -84,6 +84,24 @@ struct Frame {
     int RowOf(float yFromCentre) const { return height / 2 - static_cast<int>(yFromCentre) - 1; }
 };
 
+// A managed A8R8G8B8 texture with texel (x, y) = argb(x, y).
+template <class Texel>
+gfx::Texture* MakeTexture(int width, int height, Texel argb)
+{
+    gfx::Texture* t = nullptr;
+    EXPECT_EQ(Device->CreateTexture(width, height, 1, gfx::UsageNone, gfx::Format::A8R8G8B8, gfx::Pool::Managed, &t),
+              gfx::Ok);
+    gfx::LockedRect rect;
+    EXPECT_EQ(t->LockRect(0, rect, 0), gfx::Ok);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(rect.bits) + y * rect.pitch);
+        for (int x = 0; x < width; ++x)
+            row[x] = argb(x, y);
+    }
+    t->UnlockRect(0);
+    return t;
+}
+
 inline Frame EndAndRead()
 {
     Device->EndScene();
