@@ -55,7 +55,7 @@ protected:
     void Start(int mode)
     {
         game = std::make_unique<VideoModeGame>(mode);
-        ASSERT_TRUE(game->Start());
+        ASSERT_TRUE(game->StartInMenu());
         atlas = MakeBarAtlas();
     }
     void TearDown() override

@@ -41,7 +41,7 @@ protected:
     void Start(int mode)
     {
         game = std::make_unique<VideoModeGame>(mode);
-        ASSERT_TRUE(game->Start());
+        ASSERT_TRUE(game->StartInMenu());
         font.Init(16);
     }
     void TearDown() override

@@ -2,6 +2,7 @@
 // The real game started windowed in a chosen video mode, for tests that draw their own
 // frames with the game's device: the screen transforms, a frame to draw into, and the
 // pixels read back.
+#include "app/Application.h"
 #include "app/Options.h"
 #include "engine/Graphics.h"
 #include "harness/GameHarness.h"
@@ -39,6 +40,12 @@ public:
         std::error_code ec;
         std::filesystem::remove(Dir().PathOf("DATA/options.dat"), ec);
         Dir().Write("DATA/options.dat", OptionsRecord(videoMode));
+    }
+
+    // Started and run past the intro into the menu, the state every test here draws in.
+    bool StartInMenu()
+    {
+        return Start() && RunUntil([] { return AppState == 4; }, 20);
     }
 
     int Width() const { return static_cast<int>(VideoModes[GameOptions.videoMode].width); }

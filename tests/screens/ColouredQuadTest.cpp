@@ -25,7 +25,7 @@ TEST(ColouredQuad, ChannelsAreClampedAndRounded)
 TEST(ColouredQuad, ColourAndTextureStayWhenThePointerMoves)
 {
     fonttest::VideoModeGame game(fonttest::Mode800x600);
-    ASSERT_TRUE(game.Start());
+    ASSERT_TRUE(game.StartInMenu());
     static UiWidget quads[90];
     static ColoredVertex vertices[360];
     static UiCursor cursor;

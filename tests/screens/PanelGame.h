@@ -80,7 +80,7 @@ public:
 
     bool StartScreen()
     {
-        if (!Start())
+        if (!StartInMenu())
             return false;
         saved_[0] = EffectSounds[SfxMenuSound];
         saved_[1] = EffectSounds[SfxMenuToggle];
