@@ -68,7 +68,7 @@ protected:
     }
     void Begin()
     {
-        fonttest::BeginTextFrame(game->Width(), game->Height());
+        fonttest::BeginTextFrame();
         Device->SetTexture(0, atlas);
     }
     // The frame row through a glyph's centre at virtual y (baseline = y x scale + height / 2).

@@ -59,7 +59,7 @@ TEST(GeneratedFont, TextInkLandsInItsBoxInBothVideoModes)
         big.Init(30);
         small.Init(22);
         auto begin = [&] {
-            fonttest::BeginTextFrame(w, h);
+            fonttest::BeginTextFrame();
             Device->SetTexture(0, atlas);
             LinearFiltering();
         };

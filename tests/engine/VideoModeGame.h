@@ -4,6 +4,7 @@
 // pixels read back.
 #include "app/Application.h"
 #include "app/Options.h"
+#include "engine/Camera.h"
 #include "engine/Graphics.h"
 #include "harness/GameHarness.h"
 
@@ -52,25 +53,12 @@ public:
     int Height() const { return static_cast<int>(VideoModes[GameOptions.videoMode].height); }
 };
 
-// Orthographic pixels with the origin at the screen centre and y up, as the screens draw.
-inline void ApplyScreenOrtho(int width, int height)
-{
-    mathx::Matrix ortho{};
-    ortho.m[0][0] = 2.0f / static_cast<float>(width);
-    ortho.m[1][1] = 2.0f / static_cast<float>(height);
-    ortho.m[2][2] = 1.0f;
-    ortho.m[3][3] = 1.0f;
-    Device->SetTransform(gfx::TransformType::Projection, ortho);
-    Device->SetTransform(gfx::TransformType::View, IdentityMatrix);
-    Device->SetTransform(gfx::TransformType::World, IdentityMatrix);
-}
-
 // Opaque black, no depth test, lighting off, alpha blending as the screens set it.
-inline void BeginTextFrame(int width, int height)
+inline void BeginTextFrame()
 {
     Device->Clear(gfx::ClearTarget | gfx::ClearZBuffer, 0xFF000000u, 1.0f, 0);
     Device->BeginScene();
-    ApplyScreenOrtho(width, height);
+    Camera::ApplyScreenTransforms();
     Device->SetRenderState(gfx::RenderState::Lighting, 0);
     Device->SetRenderState(gfx::RenderState::ZEnable, 0);
     Device->SetRenderState(gfx::RenderState::AlphaBlendEnable, 1);

@@ -73,7 +73,7 @@ TEST(PanelDraw, HoveredTextAndPointerOverTheBackground)
 
         Device->Clear(gfx::ClearTarget | gfx::ClearZBuffer, 0xFF000000u, 1.0f, 0);
         Device->BeginScene();
-        fonttest::ApplyScreenOrtho(w, h);
+        Camera::ApplyScreenTransforms();
         Device->SetRenderState(gfx::RenderState::Lighting, 0);
         Device->SetRenderState(gfx::RenderState::AlphaBlendEnable, 1);
         Device->SetRenderState(gfx::RenderState::SrcBlend, gfx::BlendSrcAlpha);
