@@ -53,7 +53,7 @@ TEST(GeneratedFont, TextInkLandsInItsBoxInBothVideoModes)
         ASSERT_TRUE(game.StartInMenu());
         gfx::Texture* atlas = nullptr;
         ASSERT_EQ(gfx::CreateTextureFromFile(Device, "DATA/sistem/FontTop.dds", &atlas), gfx::Ok);
-        const int w = game.Width(), h = game.Height();
+        const int w = game.Width();
         const float s = ScreenScaleX;
         Font big, small;
         big.Init(30);
