@@ -1,0 +1,318 @@
+#include "screens/UiPanel.h"
+
+#include "app/WndProc.h"
+#include "engine/Graphics.h"
+#include "sound/SoundManager.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr float kCursorHalfSize = 20.0f; // virtual units; whole pixels once scaled
+
+uint8_t Channel(float c)
+{
+    if (c >= 1.0f)
+        return 255;
+    if (c <= 0.0f)
+        return 0;
+    return static_cast<uint8_t>(std::lround(c * 255.0f));
+}
+
+} // namespace
+
+uint32_t PackQuadColour(float r, float g, float b, float a)
+{
+    return static_cast<uint32_t>(Channel(a)) << 24 | static_cast<uint32_t>(Channel(r)) << 16 |
+           static_cast<uint32_t>(Channel(g)) << 8 | static_cast<uint32_t>(Channel(b));
+}
+
+UiPanel::UiPanel(const UiPanelTables& tables)
+    : vertexBufferBytes(tables.widgetCount * 4 * tables.stride),
+      stride(tables.stride),
+      vertexCount(tables.widgetCount * 4),
+      tables_(tables)
+{
+}
+
+// ---- vertices of either kind ----
+
+void UiPanel::SetVertex(int i, float x, float y, float z, float u, float v) const
+{
+    if (Coloured()) {
+        ColoredVertex& cv = static_cast<ColoredVertex*>(tables_.vertices)[i];
+        cv.x = x, cv.y = y, cv.z = z, cv.u = u, cv.v = v;
+    } else {
+        static_cast<UiVertex*>(tables_.vertices)[i] = UiVertex{x, y, z, u, v};
+    }
+}
+
+void UiPanel::SetVertexXY(int i, float x, float y) const
+{
+    if (Coloured()) {
+        ColoredVertex& cv = static_cast<ColoredVertex*>(tables_.vertices)[i];
+        cv.x = x, cv.y = y;
+    } else {
+        UiVertex& uv = static_cast<UiVertex*>(tables_.vertices)[i];
+        uv.x = x, uv.y = y;
+    }
+}
+
+void UiPanel::VertexXY(int i, float& x, float& y) const
+{
+    if (Coloured()) {
+        const ColoredVertex& cv = static_cast<const ColoredVertex*>(tables_.vertices)[i];
+        x = cv.x, y = cv.y;
+    } else {
+        const UiVertex& uv = static_cast<const UiVertex*>(tables_.vertices)[i];
+        x = uv.x, y = uv.y;
+    }
+}
+
+void UiPanel::SetQuad(int n, float left, float top, float right, float bottom, float z, float u0, float v0,
+                      float u1, float v1) const
+{
+    const int first = 4 * n;
+    SetVertex(first + 0, left, top, z, u0, v0);
+    SetVertex(first + 1, right, top, z, u1, v0);
+    SetVertex(first + 2, left, bottom, z, u0, v1);
+    SetVertex(first + 3, right, bottom, z, u1, v1);
+}
+
+void UiPanel::StoreText(UiWidget& w, const char* text) const
+{
+    // Cut to the screen's own field, whatever the caller hands in.
+    const size_t capacity = static_cast<size_t>(tables_.textLength > 0 ? tables_.textLength : 1);
+    const size_t limit = capacity < sizeof(w.text) ? capacity : sizeof(w.text);
+    const size_t length = text ? strnlen(text, limit - 1) : 0;
+    if (length > 0)
+        std::memcpy(w.text, text, length);
+    w.text[length] = '\0';
+}
+
+// ---- start and end ----
+
+int UiPanel::ResetTable()
+{
+    for (int i = 0; i < tables_.widgetCount; ++i) {
+        UiWidget& w = tables_.widgets[i];
+        w.visible = 1;
+        w.firstVertex = 4 * i;
+        w.clickable = 0;
+    }
+    std::memset(tables_.vertices, 0, static_cast<size_t>(vertexBufferBytes));
+    return 1;
+}
+
+int UiPanel::CreateVertexBuffer()
+{
+    ReleaseVertexBuffer();
+    if (!Device)
+        return 1;
+    const uint32_t format = Coloured() ? ColoredVertexFormat : gfx::FvfTexturedVertex;
+    gfx::VertexBuffer* created = nullptr;
+    if (Device->CreateVertexBuffer(static_cast<uint32_t>(vertexBufferBytes), gfx::UsageNone, format,
+                                   gfx::Pool::Managed, &created) == gfx::Ok)
+        vertexBuffer = created;
+    return 1;
+}
+
+int UiPanel::ReleaseVertexBuffer()
+{
+    if (vertexBuffer) {
+        vertexBuffer->Release();
+        vertexBuffer = nullptr;
+    }
+    return 1;
+}
+
+int UiPanel::InitFonts(const int* sizes)
+{
+    for (int i = 0; i < tables_.fontCount; ++i)
+        tables_.fonts[i].Init(sizes[i]);
+    return 1;
+}
+
+int UiPanel::ReleaseFonts()
+{
+    for (int i = 0; i < tables_.fontCount; ++i)
+        tables_.fonts[i].Release();
+    return 1;
+}
+
+int UiPanel::BeginLayout(bool moveSystemCursor)
+{
+    PlaceCursorAtStart(*tables_.cursor, moveSystemCursor);
+    for (int i = 0; i < tables_.fontCount; ++i)
+        tables_.fonts[i].Rescale();
+    hoveredWidget = -1;
+    return 1;
+}
+
+// ---- widgets ----
+
+int UiPanel::SetTextItem(int n, float x, float y, float z, const char* text, uint32_t colour, uint32_t hoverColour,
+                         int font, int clickable)
+{
+    if (!IsWidget(n) || font < 0 || font >= tables_.fontCount)
+        return 0;
+    UiWidget& w = tables_.widgets[n];
+    w.colour = colour;
+    w.hoverColour = hoverColour;
+    w.x = x;
+    w.y = y;
+    StoreText(w, text);
+    w.clickable = clickable;
+    w.font = font;
+
+    const float s = tables_.fonts[font].Size();
+    const float length = static_cast<float>(std::strlen(w.text));
+    const float half = tables_.widthFactor * length * s * ScreenScaleX;
+    const float centre = x * ScreenScaleX;
+    const float bottom = y * ScreenScaleY;
+    SetQuad(n, centre - half, bottom + s * ScreenScaleY, centre + half, bottom, z, 0.0f, 0.0f, 1.0f, 1.0f);
+    return 1;
+}
+
+int UiPanel::SetItemText(int n, const char* text)
+{
+    if (!IsWidget(n))
+        return 0;
+    StoreText(tables_.widgets[n], text);
+    return 1;
+}
+
+int UiPanel::SetImageItem(int n, float x, float y, float z, float halfWidth, float halfHeight, float u0, float v0,
+                          float u1, float v1, uint32_t colour, int clickable)
+{
+    if (!IsWidget(n))
+        return 0;
+    UiWidget& w = tables_.widgets[n];
+    w.colour = colour;
+    w.clickable = clickable;
+    const float cx = x * ScreenScaleX, cy = y * ScreenScaleY;
+    const float hw = halfWidth * ScreenScaleX, hh = halfHeight * ScreenScaleY;
+    SetQuad(n, cx - hw, cy + hh, cx + hw, cy - hh, z, u0, v0, u1, v1);
+    return 1;
+}
+
+int UiPanel::SetQuadColour(int n, uint32_t argb)
+{
+    if (!IsWidget(n) || !Coloured())
+        return 0;
+    auto* v = static_cast<ColoredVertex*>(tables_.vertices) + 4 * n;
+    for (int i = 0; i < 4; ++i)
+        v[i].color = argb;
+    return 1;
+}
+
+int UiPanel::HitTest(int n) const
+{
+    if (!IsWidget(n) || tables_.widgets[n].clickable != 1)
+        return 0;
+    float left, top, right, bottom;
+    VertexXY(4 * n, left, top);
+    VertexXY(4 * n + 3, right, bottom);
+    const float hx = static_cast<float>(tables_.cursor->hitX);
+    const float hy = static_cast<float>(tables_.cursor->hitY);
+    return left < hx && hx < right && bottom < hy && hy < top ? n : 0;
+}
+
+// ---- vertex buffer and pointer ----
+
+int UiPanel::UploadVertices()
+{
+    // A buffer that could not be made or locked takes nothing.
+    if (!vertexBuffer)
+        return 0;
+    void* data = nullptr;
+    if (vertexBuffer->Lock(0, 0, &data, gfx::LockNone) != gfx::Ok || !data)
+        return 0;
+    std::memcpy(data, tables_.vertices, static_cast<size_t>(vertexBufferBytes));
+    vertexBuffer->Unlock();
+    return 0;
+}
+
+int UiPanel::PlaceCursorQuad()
+{
+    UiCursor& c = *tables_.cursor;
+    ComputeHitPoint(c);
+    const float half = static_cast<float>(std::lround(kCursorHalfSize * ScreenScaleX));
+    const float x = static_cast<float>(c.hitX), y = static_cast<float>(c.hitY);
+    SetVertexXY(0, x - half, y + half);
+    SetVertexXY(1, x + half, y + half);
+    SetVertexXY(2, x - half, y - half);
+    SetVertexXY(3, x + half, y - half);
+    return 0;
+}
+
+int UiPanel::UpdateCursor()
+{
+    PlaceCursorQuad();
+    UploadVertices();
+    return 0;
+}
+
+// ---- hover and click ----
+
+int UiPanel::UpdateHover(int first, int last, const std::function<bool(int)>& counts)
+{
+    bool hit = false;
+    for (int i = first < 1 ? 1 : first; i <= last; ++i) {
+        if (HitTest(i) != i || (counts && !counts(i)))
+            continue;
+        if (hoveredWidget == -1)
+            SoundManager::PlayMenuSound();
+        hoveredWidget = i;
+        hit = true;
+    }
+    if (!hit)
+        hoveredWidget = -1;
+    return hoveredWidget;
+}
+
+int UiPanel::TakeClick()
+{
+    if (hoveredWidget == -1 || MouseLeftDown != 1 || MouseLeftUp != 1)
+        return -1;
+    MouseLeftUp = 0;
+    SoundManager::PlayMenuToggle();
+    return hoveredWidget;
+}
+
+// ---- drawing ----
+
+int UiPanel::SelectStream() const
+{
+    if (!Device)
+        return 0;
+    Device->SetVertexFormat(Coloured() ? ColoredVertexFormat : gfx::FvfTexturedVertex);
+    Device->SetStreamSource(0, vertexBuffer, static_cast<uint32_t>(stride));
+    return 1;
+}
+
+int UiPanel::DrawQuad(int n) const
+{
+    if (!Device || !IsWidget(n))
+        return 0;
+    Device->DrawPrimitive(gfx::PrimitiveType::TriangleStrip, static_cast<uint32_t>(4 * n), 2);
+    return 1;
+}
+
+int UiPanel::DrawItemText(int n, uint32_t colour) const
+{
+    if (!IsWidget(n))
+        return 0;
+    const UiWidget& w = tables_.widgets[n];
+    if (w.font < 0 || w.font >= tables_.fontCount)
+        return 0;
+    return tables_.fonts[w.font].DrawText(w.x, w.y, colour, w.text, FontAlignCentre);
+}
+
+int UiPanel::DrawHoveredText() const
+{
+    if (!IsWidget(hoveredWidget))
+        return 1;
+    return DrawItemText(hoveredWidget, tables_.widgets[hoveredWidget].hoverColour);
+}
