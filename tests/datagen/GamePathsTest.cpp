@@ -177,3 +177,23 @@ TEST(GamePaths, OneSpellingPerFolderAndNothingTheGameMustNotFind)
     EXPECT_FALSE(Exists("play.url"));
     EXPECT_FALSE(Exists("fscommand/plexa.exe"));
 }
+
+TEST(GamePaths, LevelTextureListsFitTheGame)
+{
+    // The level's texture list matches names on their beginnings, holds at most 100 names of at
+    // most 63 characters.
+    for (int level = 1; level <= 10; ++level) {
+        std::set<std::string> names;
+        for (const auto& row : datagen::LevelMeshRows(level)) {
+            datagen::MeshFileData mesh = Model(row.path);
+            for (size_t s = 0; s < mesh.subsets.size(); ++s)
+                names.insert(Lower(mesh.TextureOf(s)));
+        }
+        EXPECT_LE(names.size(), 100u) << "level " << level;
+        for (const std::string& a : names) {
+            EXPECT_LE(a.size(), 63u);
+            for (const std::string& b : names)
+                EXPECT_FALSE(a != b && b.compare(0, a.size(), a) == 0) << a << " begins " << b;
+        }
+    }
+}

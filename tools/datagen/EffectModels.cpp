@@ -44,7 +44,7 @@ void WriteShots(Context& ctx)
             for (int fin = 0; fin < 4; ++fin)
                 AddBox(core, Chain(Translate(0, 1.6f, -3.2f), RotateZ(Pi / 2 * static_cast<float>(fin))), {0.2f, 1, 1},
                        MissileCell(MissileSkin::CoreSteel));
-            AddEllipsoid(halo, Translate(0, 0, -5), {2.2f, 2.2f, 4}, MissileCell(MissileSkin::GlowRed), 10, 6);
+            AddEllipsoid(halo, Translate(0, 0, -1.5f), {2.4f, 2.4f, 7}, MissileCell(MissileSkin::GlowRed), 10, 6);
             break;
         default: {
             const int cores[4] = {MissileSkin::CoreGreen, MissileSkin::CorePurple, MissileSkin::CoreRed, MissileSkin::CoreCyan};
@@ -78,7 +78,7 @@ void WriteDebris(Context& ctx)
             AddEllipsoid(m, Identity(), {s, s * 0.7f, s * 0.9f}, uv, 7, 4);
             break;
         case 2:
-            AddExtrusion(m, Translate(0, -s * 0.2f, 0), {{-s, -s * 0.6f}, {s, -s * 0.4f}, {0, s}}, s * 0.4f, uv, uv);
+            AddExtrusion(m, Translate(0, -s * 0.2f, 0), {{-s, -s * 0.8f}, {s, -s * 0.8f}, {0, s * 0.8f}}, s * 0.4f, uv, uv);
             break;
         default:
             AddCylinder(m, Translate(0, -s * 0.5f, 0), s * 0.6f, s * 0.3f, s, uv, 6);
@@ -121,8 +121,8 @@ void WriteBonuses(Context& ctx)
         case 6:
         case 7: { // gems
             const int c[3] = {BonusSkin::Blue, BonusSkin::Green, BonusSkin::Red};
-            AddCylinder(m, Translate(0, -4, 0), 0, 3.4f, 3, cell(c[kind - 5]), 6);
-            AddCylinder(m, Translate(0, -1, 0), 3.4f, 1.8f, 2.2f, cell(c[kind - 5]), 6);
+            AddCylinder(m, Translate(0, -3, 0), 0, 3.9f, 3.5f, cell(c[kind - 5]), 6);
+            AddCylinder(m, Translate(0, 0.5f, 0), 3.9f, 2.1f, 2.5f, cell(c[kind - 5]), 6);
             break;
         }
         case 8:
@@ -184,7 +184,7 @@ Canvas HitFlipbook(Colour inner, Colour outer, uint32_t seed)
     for (int f = 0; f < 32; ++f) {
         float cx = static_cast<float>(f % 8) * 32 + 16, cy = static_cast<float>(f / 8) * 32 + 16;
         float t = static_cast<float>(f) / 31;
-        float radius = 4 + 11 * std::sqrt(t), fade = 1 - t;
+        float radius = 4 + 11 * std::sqrt(t), fade = 1 - 0.85f * t;
         c.Paint(static_cast<int>(cx) - 16, static_cast<int>(cy) - 16, static_cast<int>(cx) + 16, static_cast<int>(cy) + 16,
                 [&](float x, float y) {
                     float d = std::hypot(x - cx, y - cy) / radius;

@@ -157,7 +157,9 @@ LevelMix MixOf(int level)
 
 bool IsWalkerOrFlyer(int type) { return type == 486 || type == 502 || type == 524 || type == 350 || (type >= 472 && type <= 474) || type == 494; }
 
-void FillCorridor(CellFiller& cell, Rng& rng, int level, int row, bool onPath)
+// pending: kinds not placed yet in this level; each corridor cell places one of them first, so
+// every kind a level brings in does appear.
+void FillCorridor(CellFiller& cell, Rng& rng, int level, int row, bool onPath, std::vector<int>& pending)
 {
     const LevelMix mix = MixOf(level);
     // Flowers in most cells, within reach of the bee (65 units each side of the lane centre).
@@ -177,9 +179,15 @@ void FillCorridor(CellFiller& cell, Rng& rng, int level, int row, bool onPath)
     if (!onPath || row < 2)
         return;
     for (int slot = 0; slot < mix.enemySlots; ++slot) {
-        if (!rng.Chance(mix.enemyChance))
+        int type = 0;
+        if (slot == 0 && !pending.empty() && (!flowers.empty() || (pending.back() != 464 && pending.back() != 478))) {
+            type = pending.back();
+            pending.pop_back();
+        } else if (rng.Chance(mix.enemyChance)) {
+            type = mix.enemies[rng.Int(0, static_cast<int>(mix.enemies.size()) - 1)];
+        } else {
             continue;
-        int type = mix.enemies[rng.Int(0, static_cast<int>(mix.enemies.size()) - 1)];
+        }
         // Crawlers go where there are flowers to crawl to.
         if ((type == 464 || type == 478) && flowers.empty())
             type = 486;
@@ -205,6 +213,10 @@ void BuildLevel(int level, std::vector<EnvCellRecord>& env, std::vector<EnemyCel
     const std::vector<Role> plan = Plan();
     const int look = TerrainSetOf(level) - 1;
     Rng rng(1000 + static_cast<uint64_t>(level));
+    std::vector<int> pending;
+    for (int t : MixOf(level).enemies)
+        if (std::find(pending.begin(), pending.end(), t) == pending.end())
+            pending.push_back(t);
     for (int c = 0; c < CellTotal; ++c) {
         int row = c / 5, lane = c % 5;
         CellFiller cell(env[c], enemy[c], LaneX(lane), 400.0f * static_cast<float>(row));
@@ -219,7 +231,7 @@ void BuildLevel(int level, std::vector<EnvCellRecord>& env, std::vector<EnemyCel
             cell.Env(piece, 0, 0, 0);
             bool water = (piece == 5 || piece == 11) && rng.Chance(0.6f);
             AddScenery(cell, rng, look, water);
-            FillCorridor(cell, rng, level, row, role == Role::Corridor);
+            FillCorridor(cell, rng, level, row, role == Role::Corridor, pending);
             if (row == 35 && lane == 2)
                 cell.Enemy(1001, 0, 0, 200);
             break;

@@ -50,11 +50,11 @@ void WriteFlower(Context& ctx, int f)
     m.BeginPart(open.path);
     AddTube(m, Identity(), {{0, 0, 0}, {1.2f, s.height * 0.4f, 0.5f}, {-0.5f, s.height * 0.75f, 0}, {0, s.height - 1.5f, 0}}, 1.0f,
             0.8f, CellUv(open, Flower::Stem), 6);
-    for (float side : {-1.0f, 1.0f}) {
-        std::vector<Vec2> leaf = EllipseOutline(6, 2.2f, 10, 6, 0);
-        AddFlatShape(m, Chain(RotateZ(0.5f), RotateY(side > 0 ? 0.3f : Pi + 0.3f), Translate(0, s.height * 0.3f + side * 2, 0)),
-                     leaf, CellUv(open, Flower::Leaf), true);
-    }
+    // A rosette of leaves on the ground, out to the four sides: the flower's box covers its
+    // head's hit sphere whichever way the flower turns.
+    for (int leaf = 0; leaf < 4; ++leaf)
+        AddFlatShape(m, Chain(RotateZ(0.25f), RotateY(Pi / 2 * static_cast<float>(leaf)), Translate(0, 0.6f, 0)),
+                     EllipseOutline(7, 2.6f, 12, 8.2f, 0), CellUv(open, Flower::Leaf), true);
     AddCylinder(m, Translate(0, s.height - 3.5f, 0), 0.8f, s.headRadius * 0.8f, 2.5f, CellUv(open, Flower::Sepal), 10);
     // The petals, around the head and away from it (they fly off when the flower withers).
     for (int layer = 0; layer < s.layers; ++layer)
