@@ -1,8 +1,9 @@
-// Every file the game opens is in the set. The names come from the game's screens, world and
-// sound system as they name them (mixed letter cases included; the game matches without regard
-// to case); the level models come from the ten level mesh tables.
+// Every file the game opens is in the set. The sound names come from the sound manager's own
+// tables; the others as the game's screens and world name them (mixed letter cases included;
+// the game matches without regard to case); the level models from the ten level mesh tables.
 #include "GeneratedSet.h"
 
+#include "sound/SoundManager.h"
 #include "tools/datagen/LevelMeshTable.h"
 
 #include <gtest/gtest.h>
@@ -55,13 +56,6 @@ const std::vector<std::string> FixedFiles = {
     "DATA/Player/Shot.ini", "DATA/Player/Bonus.ini", "DATA/Enemy/Enemy.ini", "DATA/LevelData/level.ini",
 };
 
-const std::vector<std::string> SoundNames = {
-    "MenuSound", "menutoggle", "BeeToFlower", "BeeToEnemy", "EnemyToBee", "Player_gun_01", "Player_gun_02",
-    "Player_gun_03", "Player_gun_04", "Enemy_gun_01", "Enemy_gun_02", "Enemy_gun_03", "Enemy_gun_04",
-    "Strekozoid_Wings", "Bugs_Wings", "brook", "GetBonus", "TakeHoney", "DestroyedFlower", "Bee_To_bad_mush",
-    "bad_mush_destroy", "Enemy_ZZZ", "Bugs_Legs", "Slug_Move", "WaterBugs_Legs",
-    "theme_menu", "theme_1", "theme_2", "theme_3", "theme_4", "theme_5",
-};
 
 std::string MesOf(const std::string& model) { return model.substr(0, model.size() - 1) + "mes"; }
 
@@ -138,8 +132,10 @@ TEST(GamePaths, EveryFileTheGameOpensExists)
     }
     for (int stage = 0; stage <= 10; ++stage)
         wanted.push_back("DATA/HUT/hive_stage_" + Two(stage) + ".dds");
-    for (const std::string& s : SoundNames)
-        wanted.push_back("DATA/sound/" + s + ".ogg");
+    for (const char* effect : EffectPaths)
+        wanted.push_back(effect);
+    for (const char* theme : MusicPaths)
+        wanted.push_back(theme);
     for (const std::string& path : wanted)
         EXPECT_TRUE(Exists(path)) << path;
 }

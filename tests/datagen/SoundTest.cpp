@@ -1,9 +1,11 @@
-// The sounds: Ogg Vorbis the game's decoder opens, 44100 Hz stereo; effects that are short
-// enough for a static buffer and audible, music long enough to stream and loopable.
+// The sounds, through the game's own tables and decoder: 44100 Hz stereo Ogg Vorbis; effects
+// short enough for a static buffer and audible, music long enough to stream and loopable.
 #include "GeneratedSet.h"
 
+#include "sound/SoundDecoder.h"
+#include "sound/SoundManager.h"
+
 #include <gtest/gtest.h>
-#include <vorbis/vorbisfile.h>
 
 #include <cmath>
 #include <cstring>
@@ -13,46 +15,22 @@ using namespace datagentest;
 namespace {
 
 struct Decoded {
-    int rate = 0, channels = 0;
+    int rate = 0, channels = 0, total = 0;
     std::vector<int16_t> pcm; // interleaved
 };
 
-struct Memory {
-    const std::string* bytes;
-    size_t at = 0;
-};
-
-size_t ReadMemory(void* out, size_t size, size_t count, void* source)
+bool Decode(const std::string& gamePath, Decoded& out)
 {
-    Memory* m = static_cast<Memory*>(source);
-    size_t n = std::min(size * count, m->bytes->size() - m->at);
-    std::memcpy(out, m->bytes->data() + m->at, n);
-    m->at += n;
-    return size ? n / size : 0;
-}
-
-bool Decode(const std::string& bytes, Decoded& out)
-{
-    Memory source{&bytes};
-    OggVorbis_File vf;
-    ov_callbacks cb{ReadMemory, nullptr, nullptr, nullptr};
-    if (ov_open_callbacks(&source, &vf, nullptr, 0, cb) != 0)
+    std::string path = Root() + "/" + gamePath;
+    std::unique_ptr<SoundDecoder> decoder = CreateSoundDecoder(path.c_str());
+    if (!decoder || decoder->Open(path.c_str()) != 0)
         return false;
-    vorbis_info* info = ov_info(&vf, 0);
-    out.rate = static_cast<int>(info->rate);
-    out.channels = info->channels;
-    char buffer[8192];
-    int section = 0;
-    for (;;) {
-        long n = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &section);
-        if (n <= 0)
-            break;
-        size_t old = out.pcm.size();
-        out.pcm.resize(old + static_cast<size_t>(n) / 2);
-        std::memcpy(out.pcm.data() + old, buffer, static_cast<size_t>(n));
-    }
-    ov_clear(&vf);
-    return true;
+    out.rate = static_cast<int>(decoder->format.samplesPerSec);
+    out.channels = decoder->format.channels;
+    out.total = decoder->totalBytes;
+    out.pcm.resize(static_cast<size_t>(out.total) / 2);
+    int got = decoder->Read(reinterpret_cast<uint8_t*>(out.pcm.data()), out.total, 0);
+    return got == out.total;
 }
 
 double Rms(const Decoded& d)
@@ -60,50 +38,42 @@ double Rms(const Decoded& d)
     double sum = 0;
     for (int16_t s : d.pcm)
         sum += static_cast<double>(s) * s;
-    return std::sqrt(sum / std::max<size_t>(1, d.pcm.size())) / 32768.0;
+    return std::sqrt(sum / static_cast<double>(std::max<size_t>(1, d.pcm.size()))) / 32768.0;
 }
-
-const char* const Effects[25] = {"MenuSound", "menutoggle", "BeeToFlower", "BeeToEnemy", "EnemyToBee", "Player_gun_01",
-                                 "Player_gun_02", "Player_gun_03", "Player_gun_04", "Enemy_gun_01", "Enemy_gun_02",
-                                 "Enemy_gun_03", "Enemy_gun_04", "Strekozoid_Wings", "Bugs_Wings", "brook", "GetBonus",
-                                 "TakeHoney", "DestroyedFlower", "Bee_To_bad_mush", "bad_mush_destroy", "Enemy_ZZZ",
-                                 "Bugs_Legs", "Slug_Move", "WaterBugs_Legs"};
 
 } // namespace
 
 TEST(Sounds, EffectsAreShortAudibleAndDistinct)
 {
     std::vector<Decoded> all;
-    for (const char* name : Effects) {
-        SCOPED_TRACE(name);
+    for (int id = 0; id < SoundEffectCount; ++id) {
+        SCOPED_TRACE(EffectPaths[id]);
         Decoded d;
-        ASSERT_TRUE(Decode(Read(std::string("DATA/sound/") + name + ".ogg"), d));
+        ASSERT_TRUE(Decode(EffectPaths[id], d));
         EXPECT_EQ(d.rate, 44100);
         EXPECT_EQ(d.channels, 2);
-        size_t bytes = d.pcm.size() * 2;
-        EXPECT_GT(bytes, 4000u);
-        EXPECT_LE(bytes, 0x100000u); // fits a static buffer
+        EXPECT_GT(d.total, 4000);
+        EXPECT_LE(d.total, 0x100000); // decoded once into a static buffer
         EXPECT_GT(Rms(d), 0.03);
         all.push_back(d);
     }
     for (size_t i = 0; i < all.size(); ++i)
         for (size_t j = i + 1; j < all.size(); ++j)
-            EXPECT_FALSE(all[i].pcm.size() == all[j].pcm.size() && std::abs(Rms(all[i]) - Rms(all[j])) < 1e-3)
-                << Effects[i] << " and " << Effects[j] << " sound alike";
+            EXPECT_FALSE(all[i].total == all[j].total && std::abs(Rms(all[i]) - Rms(all[j])) < 1e-3)
+                << EffectPaths[i] << " and " << EffectPaths[j] << " sound alike";
 }
 
 TEST(Sounds, ThemesStreamAndLoopWithoutASeam)
 {
     bool streamed = false;
-    for (const char* name : {"theme_menu", "theme_1", "theme_2", "theme_3", "theme_4", "theme_5"}) {
-        SCOPED_TRACE(name);
-        std::string bytes = Read(std::string("DATA/sound/") + name + ".ogg");
-        EXPECT_LT(bytes.size(), 300000u); // small on disk
+    for (int theme = 0; theme < MusicThemeCount; ++theme) {
+        SCOPED_TRACE(MusicPaths[theme]);
+        EXPECT_LT(Read(MusicPaths[theme]).size(), 300000u); // small on disk
         Decoded d;
-        ASSERT_TRUE(Decode(bytes, d));
+        ASSERT_TRUE(Decode(MusicPaths[theme], d));
         EXPECT_EQ(d.rate, 44100);
         EXPECT_EQ(d.channels, 2);
-        streamed = streamed || d.pcm.size() * 2 > 0x100000;
+        streamed = streamed || d.total > 0x100000;
         EXPECT_GT(Rms(d), 0.05);
         // The step from the last sample back to the first is like the music's own steps.
         double mean = 0;
