@@ -25,7 +25,7 @@ struct Level {
 
 std::string Two(int n)
 {
-    char buf[8];
+    char buf[16];
     std::snprintf(buf, sizeof buf, "%02d", n);
     return buf;
 }

@@ -17,7 +17,7 @@ constexpr float BeeHeight = 25, ShotHeightLow = 22, ShotHeightHigh = 24, HoverHe
 
 std::string Two(int n)
 {
-    char buf[8];
+    char buf[16];
     std::snprintf(buf, sizeof buf, "%02d", n);
     return buf;
 }
@@ -89,7 +89,8 @@ TEST(Models, RecordsBoundsAndWindingAreSound)
         std::vector<const MeshVertex*> all;
         for (size_t s = 0; s < m.subsets.size(); ++s) {
             const MeshSubset& sub = m.subsets[s];
-            ASSERT_LE(static_cast<size_t>(sub.firstFace) + sub.faceCount, m.header.faceCount);
+            const size_t faces = m.header.faceCount; // a packed field: read it by value
+            ASSERT_LE(static_cast<size_t>(sub.firstFace) + sub.faceCount, faces);
             ASSERT_LE(static_cast<size_t>(sub.firstVertex) + sub.vertexCount, m.vertices.size());
             int kind = m.materials[m.materialOf[s]].kind;
             EXPECT_TRUE(kind >= 0 && kind <= 4);

@@ -48,7 +48,7 @@ void PaintSwatch(Canvas& canvas, int x0, int y0, int x1, int y1, const Swatch& s
     std::vector<Spot> spots;
     if (sw.pattern == Pattern::Spots || sw.pattern == Pattern::Cobbles)
         for (int i = 0; i < static_cast<int>(sw.param); ++i)
-            spots.push_back({rng.Range(0.1f, 0.9f), rng.Range(0.1f, 0.9f), rng.Range(0.08f, 0.16f)});
+            spots.push_back({rng.Range(0.1f, 0.9f), rng.Range(0.1f, 0.9f), rng.Range(0.5f, 1.0f) * 0.36f / std::sqrt(sw.param)});
     auto colourAt = [&](float s, float t) -> Colour {
         float n = ValueNoise(s * w, t * h, 4.0f, seed);
         switch (sw.pattern) {
@@ -380,14 +380,14 @@ datagen::Atlas MakeDetail(int look)
                     {l.pathDark, l.stone, Pattern::Cobbles},
                     {l.pathDark, 0x2A2014, Pattern::Grain},
                     {l.groundDark, l.ground, Pattern::Grain},
-                    {l.ground, l.accent, Pattern::Spots, 9},
+                    {l.ground, l.accent, Pattern::Spots, 16},
                     {l.pathDark, l.path, Pattern::Rings, 3},
                     {l.stone, l.pathDark, Pattern::Rings, 1},
                     {0xF0F0F0, 0x202020, Pattern::Checker, 4},
                     {0xF8C020, 0x3A2A10, Pattern::Honeycomb, 4},
                     {0xD8C090, 0xA89060, Pattern::Grain},
                     {0x3A6A28, 0x2A5020, Pattern::Grain},
-                    {l.groundDark, 0x4A3018, Pattern::Veins, 3},
+                    {l.groundDark, 0x4A3018, Pattern::Hair},
                     {l.stone, l.pathDark, Pattern::Cobbles},
                 });
 }

@@ -114,11 +114,12 @@ private:
 // The scenery of a cell: pieces at the lane edges, where they frame the corridor.
 void AddScenery(CellFiller& cell, Rng& rng, int look, bool water)
 {
-    int pieces = 3 + rng.Int(0, 3);
+    // Along the edges of what the camera sees, which widens with the distance ahead.
+    int pieces = 4 + rng.Int(0, 3);
     for (int i = 0; i < pieces; ++i) {
-        float side = (i % 2) ? 1.0f : -1.0f;
+        float side = (i % 2) ? 1.0f : -1.0f, z = rng.Range(20, 380);
         int type = 81 + rng.Int(0, 15);
-        cell.Env(type, side * rng.Range(150, 190), 0, rng.Range(20, 380), rng.Range(0, 2 * Pi));
+        cell.Env(type, side * std::min(185.0f, 85 + 0.25f * z + rng.Range(0, 30)), 0, z, rng.Range(0, 2 * Pi));
     }
     if (water)
         cell.Env(look == 1 && rng.Chance(0.5f) ? 145 : 144, 0, 0.6f, 200);
@@ -171,10 +172,10 @@ void FillCorridor(CellFiller& cell, Rng& rng, int level, int row, bool onPath, s
             flowers.push_back({x, z});
         }
     // Shadow-casting scenery at the edges of the lane.
-    int props = 1 + rng.Int(0, 2);
+    int props = 2 + rng.Int(0, 2);
     for (int i = 0; i < props; ++i) {
-        float side = (i % 2) ? 1.0f : -1.0f;
-        cell.Enemy(202 + rng.Int(0, 27), side * rng.Range(95, 140), 0, rng.Range(30, 370), rng.Range(0, 2 * Pi));
+        float side = (i % 2) ? 1.0f : -1.0f, z = rng.Range(60, 370);
+        cell.Enemy(202 + rng.Int(0, 27), side * std::min(140.0f, 70 + 0.2f * z + rng.Range(0, 20)), 0, z, rng.Range(0, 2 * Pi));
     }
     if (!onPath || row < 2)
         return;

@@ -46,22 +46,30 @@ public:
         BeginDetail();
         AddFlatShape(m_, Translate(0, DecalY + lift, 0), outline, Detail(cell));
     }
-    // A strip along z between x0 and x1 that wanders by `bend`.
+    // A strip along z between x0 and x1 that wanders by `bend`; the texture repeats every 50
+    // units along it, so it keeps its detail.
     void PathAlongZ(float x0, float x1, float bend, int cell)
     {
-        std::vector<Vec2> left, right;
-        for (int i = 0; i <= 8; ++i) {
-            float z = 50.0f * static_cast<float>(i), off = bend * std::sin(static_cast<float>(i) * 0.7f);
-            left.push_back({x0 + off, z});
-            right.push_back({x1 + off, z});
+        BeginDetail();
+        UvRect uv = Detail(cell);
+        auto offset = [&](int i) { return bend * std::sin(static_cast<float>(i) * 0.7f); };
+        for (int i = 0; i < 8; ++i) {
+            float za = 50.0f * static_cast<float>(i), zb = za + 50;
+            float oa = offset(i), ob = offset(i + 1);
+            Vec3 up{0, 1, 0};
+            uint32_t a = m_.AddVertex({x0 + ob, DecalY, zb}, up, uv.u0, uv.v0);
+            uint32_t b = m_.AddVertex({x1 + ob, DecalY, zb}, up, uv.u1, uv.v0);
+            uint32_t c = m_.AddVertex({x0 + oa, DecalY, za}, up, uv.u0, uv.v1);
+            uint32_t d = m_.AddVertex({x1 + oa, DecalY, za}, up, uv.u1, uv.v1);
+            m_.AddTriangle(a, b, c);
+            m_.AddTriangle(c, b, d);
         }
-        std::vector<Vec2> outline(right.begin(), right.end());
-        outline.insert(outline.end(), left.rbegin(), left.rend());
-        Decal(outline, cell);
     }
     void StripAcross(float z0, float z1, int cell, float lift = 0)
     {
-        Decal({{-200, z0}, {200, z0}, {200, z1}, {-200, z1}}, cell, lift);
+        BeginDetail();
+        int tiles = std::max(1, static_cast<int>(400 / (z1 - z0)));
+        AddGroundPatch(m_, Translate(0, DecalY + lift, 0), -200, z0, 200, z1, tiles, 1, Detail(cell));
     }
     void Stones(float xMin, float xMax, int count, int cell)
     {

@@ -5,11 +5,15 @@
 //                                                    draws only those subsets
 //   meshpreview ROOT --texture FILE.dds OUT.png       the top level of a texture
 //   meshpreview ROOT --game MODEL.mes OUT.png         a model seen from the game camera
+//   meshpreview ROOT --cell LEVEL CELL OUT.png        the placements of a level cell and the
+//                                                    row ahead, seen from the game camera
 #include "platform/image/PngWriter.h"
 #include "platform/system/Paths.h"
 #include "tools/datagen/DdsReader.h"
 #include "tools/datagen/Geometry.h"
+#include "tools/datagen/LevelMeshTable.h"
 #include "tools/datagen/MeshReader.h"
+#include "world/LevelRecords.h"
 
 #include <unistd.h>
 
@@ -166,7 +170,14 @@ void DrawTriangle(Image& img, const Camera& cam, const MeshVertex* v[3], const T
         }
 }
 
-void DrawModel(Image& img, const Camera& cam, const MeshFileData& mesh)
+// Placed as the game places its objects: RotationX x RotationY x RotationZ x Translation.
+Transform Placement(const float pos[3], const float rot[3])
+{
+    return Chain(RotateX(rot[0]), RotateY(rot[1]), RotateZ(rot[2]), Translate(pos[0], pos[1], pos[2]));
+}
+
+void DrawModel(Image& img, const Camera& cam, const MeshFileData& mesh, const Transform* place = nullptr,
+               const std::vector<bool>* parts = nullptr)
 {
     // Opaque parts first, then the blended and additive ones, as the game draws them.
     for (int pass = 0; pass < 2; ++pass)
@@ -174,17 +185,28 @@ void DrawModel(Image& img, const Camera& cam, const MeshFileData& mesh)
             int kind = mesh.materials[mesh.materialOf[s]].kind;
             if ((pass == 0) != (kind == 0 || kind == 1))
                 continue;
-            if (!shown.empty() && (s >= shown.size() || !shown[s]))
+            const std::vector<bool>& only = parts ? *parts : shown;
+            if (!only.empty() && (s >= only.size() || !only[s]))
                 continue;
             const Texture& tex = TextureOf(mesh.TextureOf(s));
             const MeshSubset& sub = mesh.subsets[s];
             for (uint32_t f = sub.firstFace; f < sub.firstFace + sub.faceCount; ++f) {
-                const MeshVertex* v[3] = {&mesh.vertices[mesh.indices[f * 3]], &mesh.vertices[mesh.indices[f * 3 + 1]],
-                                          &mesh.vertices[mesh.indices[f * 3 + 2]]};
+                MeshVertex placed[3];
+                const MeshVertex* v[3];
+                for (int k = 0; k < 3; ++k) {
+                    placed[k] = mesh.vertices[mesh.indices[f * 3 + k]];
+                    if (place) {
+                        Vec3 p = place->Point({placed[k].x, placed[k].y, placed[k].z});
+                        Vec3 n = place->Normal({placed[k].nx, placed[k].ny, placed[k].nz});
+                        placed[k].x = p.x, placed[k].y = p.y, placed[k].z = p.z;
+                        placed[k].nx = n.x, placed[k].ny = n.y, placed[k].nz = n.z;
+                    }
+                    v[k] = &placed[k];
+                }
                 DrawTriangle(img, cam, v, tex, kind);
             }
         }
-    for (size_t s = mesh.DrawnParts(); s < mesh.subsets.size(); ++s) {
+    for (size_t s = mesh.DrawnParts(); s < mesh.subsets.size() && !place; ++s) {
         const MeshBounds& b = mesh.bounds[s];
         Vec3 d = Vec3{b.centreX, b.centreY, b.centreZ} - cam.eye;
         float z = Dot(d, cam.forward);
@@ -214,6 +236,8 @@ bool Save(const Image& img, const char* path)
     }
     return image::WritePng(path, rgba.data(), img.w, img.h);
 }
+
+std::string MesOf(const std::string& model) { return model.substr(0, model.size() - 1) + "mes"; }
 
 bool LoadMesh(const char* name, MeshFileData& mesh)
 {
@@ -257,6 +281,55 @@ int main(int argc, char** argv)
         cam.focal = 300 / std::tan(0.6283185f / 2);
         DrawModel(img, cam, mesh);
         return Save(img, argv[4]) ? 0 : 1;
+    }
+    if (std::strcmp(argv[2], "--cell") == 0 && argc >= 6) {
+        int level = std::stoi(argv[3]), cell = std::stoi(argv[4]);
+        char name[64];
+        std::string env, enemy;
+        std::snprintf(name, sizeof name, "DATA/LevelData/EnvLevData_%02d.dat", level);
+        plat::ReadWholeFile(name, env);
+        std::snprintf(name, sizeof name, "DATA/Enemy/EneLevData_%02d.dat", level);
+        plat::ReadWholeFile(name, enemy);
+        if (env.size() != sizeof(EnvCellRecord) * CellTotal || enemy.size() != sizeof(EnemyCellRecord) * CellTotal)
+            return 1;
+        const auto* envRecords = reinterpret_cast<const EnvCellRecord*>(env.data());
+        const auto* enemyRecords = reinterpret_cast<const EnemyCellRecord*>(enemy.data());
+        auto rows = LevelMeshRows(level);
+        std::map<int, MeshFileData> meshes;
+        auto meshOf = [&](int type) -> const MeshFileData& {
+            int row = 0; // a type id of no row shows row 0, as in the game
+            for (size_t r = 0; r < rows.size(); ++r)
+                if (rows[r].typeId == type)
+                    row = static_cast<int>(r);
+            if (!meshes.count(row))
+                LoadMesh(MesOf(rows[row].path).c_str(), meshes[row]);
+            return meshes[row];
+        };
+        Image img(800, 600);
+        Vec3 scroll{-800.0f + 400.0f * static_cast<float>(cell % 5), 0, 400.0f * static_cast<float>(cell / 5)};
+        Camera cam = LookAt(scroll + Vec3{0, 175.842f, -60.008f}, scroll + Vec3{0, -10.678f, 150.671f}, 0.6283185f, 0, -100, 800);
+        cam.focal = 300 / std::tan(0.6283185f / 2);
+        for (int c : {cell, cell + 5}) {
+            if (c >= CellTotal)
+                continue;
+            for (const EnvEntry& e : envRecords[c].entries)
+                if (e.used == 1) {
+                    Transform t = Placement(e.position, e.rotation);
+                    DrawModel(img, cam, meshOf(e.typeId), &t);
+                }
+            for (const EnemyEntry& e : enemyRecords[c].entries)
+                if (e.used == 1) {
+                    Transform t = Placement(e.position, e.rotation);
+                    const MeshFileData& m = meshOf(e.typeId);
+                    // Plants show their head and stem until they burst; the rest shows whole.
+                    std::vector<bool> parts(m.DrawnParts(), true);
+                    if ((e.typeId >= 325 && e.typeId <= 338))
+                        for (size_t s = 2; s < parts.size(); ++s)
+                            parts[s] = false;
+                    DrawModel(img, cam, m, &t, &parts);
+                }
+        }
+        return Save(img, argv[5]) ? 0 : 1;
     }
     MeshFileData mesh;
     if (!LoadMesh(argv[2], mesh))
