@@ -17,13 +17,6 @@ using namespace datagentest;
 
 namespace {
 
-std::string Two(int n)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
-
 // Models by the names the game gives them (".X"; read from ".mes").
 const std::vector<std::string> FixedModels = {
     "data/sistem/Default_Mesh.X", "DATA/Sistem/Pointer.x", "DATA/LevelData/CellPointer.x", "DATA/LevelData/CellSelect.x",

@@ -2,6 +2,7 @@
 
 #include "harness/TempWorkDir.h"
 #include "platform/system/Paths.h"
+#include "tools/datagen/IniValues.h"
 
 #include <gtest/gtest.h>
 
@@ -61,5 +62,7 @@ datagen::DdsInfo Texture(const std::string& path)
     EXPECT_TRUE(datagen::ReadDds(Read(path), info, &error)) << path << ": " << error;
     return info;
 }
+
+std::string Two(int n) { return datagen::Numbered("", n); }
 
 } // namespace datagentest

@@ -20,4 +20,7 @@ std::string Read(const std::string& gamePath); // empty when missing
 datagen::MeshFileData Model(const std::string& modelName);
 datagen::DdsInfo Texture(const std::string& path);
 
+// n in two decimal digits, as the game numbers its files ("07").
+std::string Two(int n);
+
 } // namespace datagentest

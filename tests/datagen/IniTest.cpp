@@ -2,12 +2,14 @@
 #include "GeneratedSet.h"
 
 #include "platform/system/IniFile.h"
+#include "tools/datagen/IniValues.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
 using namespace datagentest;
+using datagen::Numbered;
 
 namespace {
 
@@ -17,13 +19,6 @@ int Value(const char* file, const std::string& section, const char* key, const c
     char buffer[1024];
     plat::ReadProfileString(Root() + "/" + file, section, key, fallback, buffer, sizeof buffer);
     return plat::SafeAtoi(buffer);
-}
-
-std::string Numbered(const char* prefix, int n)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%s%02d", prefix, n);
-    return buf;
 }
 
 } // namespace

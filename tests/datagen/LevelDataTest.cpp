@@ -23,13 +23,6 @@ struct Level {
     std::vector<EnemyCellRecord> enemy;
 };
 
-std::string Two(int n)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
-
 Level Load(int n)
 {
     Level l;

@@ -15,13 +15,6 @@ namespace {
 
 constexpr float BeeHeight = 25, ShotHeightLow = 22, ShotHeightHigh = 24, HoverHeight = 40;
 
-std::string Two(int n)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
-
 std::vector<std::string> AllModelFiles()
 {
     std::vector<std::string> out;

@@ -25,13 +25,6 @@ private:
     std::string text_;
 };
 
-std::string Numbered(const char* prefix, int n)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%s%02d", prefix, n);
-    return buf;
-}
-
 } // namespace
 
 void WriteIniFiles(Context& ctx)

@@ -4,16 +4,12 @@
 
 namespace datagen {
 
-namespace {
-
 std::string Numbered(const char* prefix, int n)
 {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%s%02d", prefix, n);
     return buf;
 }
-
-} // namespace
 
 const std::vector<ShotValues>& ShotTable()
 {

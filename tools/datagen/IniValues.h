@@ -27,4 +27,7 @@ int LevelTarget(int level);         // 1..10
 int TotalHoneyTarget();
 int WeaponUnlockTotal(int weapon);  // 1..4
 
+// A section name with a two-digit number: Numbered("LEVEL_", 3) is "LEVEL_03".
+std::string Numbered(const char* prefix, int n);
+
 } // namespace datagen

@@ -1,17 +1,14 @@
 #include "tools/datagen/LevelMeshTable.h"
 
+#include "tools/datagen/IniValues.h"
+
 #include <cstdio>
 
 namespace datagen {
 
 namespace {
 
-std::string Two(int n)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
+std::string Two(int n) { return Numbered("", n); }
 
 } // namespace
 
