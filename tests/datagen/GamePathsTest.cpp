@@ -4,7 +4,8 @@
 #include "GeneratedSet.h"
 
 #include "sound/SoundManager.h"
-#include "tools/datagen/LevelMeshTable.h"
+#include "world/LevelMeshTables.h"
+#include "world/LevelTextureNames.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <cctype>
 #include <cstdio>
 #include <set>
+#include <string>
 
 using namespace datagentest;
 
@@ -60,65 +62,13 @@ std::string Lower(std::string s)
 
 } // namespace
 
-TEST(GamePaths, LevelMeshTablesFollowTheirPatterns)
-{
-    struct Row {
-        int level, row;
-        const char* path;
-        int group, type;
-    };
-    // The rows that start or end a range, the single rows, and what changes between levels.
-    const Row rows[] = {
-        {1, 0, "DATA/LEVELDATA/Level_1_Forv_01.X", 1, 1},     {1, 11, "DATA/LEVELDATA/Level_1_Forv_12.X", 1, 12},
-        {1, 12, "DATA/LEVELDATA/Level_1_B1.X", 1, 45},        {1, 13, "DATA/LEVELDATA/Level_1_B2.X", 1, 46},
-        {1, 14, "DATA/LEVELDATA/Envir_Water_01.X", 1, 144},   {1, 15, "DATA/LEVELDATA/Envir_Water_02.X", 1, 145},
-        {1, 16, "DATA/LEVELDATA/Envir_Static_01.X", 1, 81},   {1, 31, "DATA/LEVELDATA/Envir_Static_16.X", 1, 96},
-        {1, 32, "DATA/LEVELDATA/Envir_Shadow_01.X", 2, 202},  {1, 59, "DATA/LEVELDATA/Envir_Shadow_28.X", 2, 229},
-        {1, 60, "DATA/ENEMY/flower_01.X", 2, 303},            {1, 70, "DATA/ENEMY/flower_11.X", 2, 313},
-        {1, 71, "DATA/ENEMY/Mushroom_01.X", 2, 325},          {1, 80, "DATA/ENEMY/Mushroom_10.X", 2, 334},
-        {1, 81, "DATA/ENEMY/Flytrap_01.X", 2, 338},           {1, 82, "DATA/ENEMY/Snail_01.X", 2, 464},
-        {1, 83, "DATA/ENEMY/strekozoid_01.X", 2, 472},        {1, 85, "DATA/ENEMY/strekozoid_03.X", 2, 474},
-        {1, 86, "DATA/ENEMY/caterpillar_01.X", 2, 478},       {1, 87, "DATA/ENEMY/BugEarth_01.X", 2, 486},
-        {1, 88, "DATA/ENEMY/Bug_fly_01.X", 2, 494},           {1, 89, "DATA/ENEMY/earth_spider_01.X", 2, 502},
-        {1, 90, "DATA/ENEMY/vodomer_01.X", 2, 524},           {1, 91, "DATA/ENEMY/water_bug.X", 2, 350},
-        {1, 92, "DATA/ENEMY/buterfly01.X", 2, 508},           {1, 93, "DATA/ENEMY/buterfly02.X", 2, 509},
-        {1, 94, "DATA/ENEMY/ladybug.X", 2, 514},              {1, 95, "DATA/ENEMY/Water_leaf_01.X", 2, 518},
-        {1, 98, "DATA/ENEMY/Water_leaf_04.X", 2, 521},        {1, 99, "DATA/ENEMY/Shop.X", 2, 1001},
-        {1, 100, "DATA/ENEMY/snail_boss.X", 2, 991},          {2, 0, "DATA/LEVELDATA/Level_1_Forv_01.X", 1, 1},
-        {2, 90, "DATA/ENEMY/buterfly01.X", 2, 508},           {2, 91, "DATA/ENEMY/buterfly02.X", 2, 509},
-        {2, 92, "DATA/ENEMY/vodomer_01.X", 2, 524},           {2, 93, "DATA/ENEMY/water_bug.X", 2, 350},
-        {2, 100, "DATA/ENEMY/snail_boss.X", 2, 991},          {3, 0, "DATA/LEVELDATA/Level_2_Forv_01.X", 1, 1},
-        {3, 100, "DATA/ENEMY/EarthSpiderBoss.X", 2, 992},     {5, 13, "DATA/LEVELDATA/Level_3_B2.X", 1, 46},
-        {6, 100, "DATA/ENEMY/strekozoid_boss.X", 2, 993},     {8, 100, "DATA/ENEMY/catelpillar_boss.X", 2, 994},
-        {9, 12, "DATA/LEVELDATA/Level_5_B1.X", 1, 45},        {10, 100, "DATA/ENEMY/bug_fly_boss.x", 2, 995},
-    };
-    for (const Row& r : rows) {
-        auto table = datagen::LevelMeshRows(r.level);
-        ASSERT_EQ(table.size(), 101u);
-        EXPECT_EQ(table[r.row].path, r.path) << "level " << r.level << " row " << r.row;
-        EXPECT_EQ(table[r.row].group, r.group) << "level " << r.level << " row " << r.row;
-        EXPECT_EQ(table[r.row].typeId, r.type) << "level " << r.level << " row " << r.row;
-    }
-    // Within a range the two-digit number and the type id rise together; group 1 comes first.
-    for (int level = 1; level <= 10; ++level) {
-        auto table = datagen::LevelMeshRows(level);
-        for (int row = 0; row < 101; ++row)
-            EXPECT_EQ(table[row].group, row < 32 ? 1 : 2) << "level " << level << " row " << row;
-        for (int i = 1; i <= 28; ++i)
-            EXPECT_EQ(table[31 + i].path, "DATA/LEVELDATA/Envir_Shadow_" + Two(i) + ".X");
-        std::set<int> types;
-        for (const auto& row : table)
-            EXPECT_TRUE(types.insert(row.typeId).second) << "level " << level << " repeats type " << row.typeId;
-    }
-}
-
 TEST(GamePaths, EveryFileTheGameOpensExists)
 {
     std::vector<std::string> wanted = FixedFiles;
     for (const std::string& m : FixedModels)
         wanted.push_back(MesOf(m));
     for (int level = 1; level <= 10; ++level) {
-        for (const auto& row : datagen::LevelMeshRows(level))
+        for (const LevelMeshDef& row : BuiltInLevelMeshDefs[level - 1])
             wanted.push_back(MesOf(row.path));
         wanted.push_back("DATA/LevelData/EnvLevData_" + Two(level) + ".dat");
         wanted.push_back("DATA/Enemy/EneLevData_" + Two(level) + ".dat");
@@ -140,9 +90,9 @@ TEST(GamePaths, EveryTextureAModelNamesExists)
         if (f.size() < 4 || f.compare(f.size() - 4, 4, ".mes") != 0)
             continue;
         ++models;
-        datagen::MeshFileData mesh = Model(f.substr(0, f.size() - 3) + "X");
+        MeshFileData mesh = Model(f.substr(0, f.size() - 3) + "X");
         for (size_t s = 0; s < mesh.subsets.size(); ++s) {
-            std::string tex = mesh.TextureOf(s);
+            std::string tex = TextureOf(mesh, s);
             EXPECT_LE(tex.size(), 63u) << f;
             EXPECT_EQ(tex.rfind("DATA/", 0), 0u) << f << " names " << tex;
             EXPECT_TRUE(Exists(tex)) << f << " names " << tex;
@@ -169,20 +119,19 @@ TEST(GamePaths, OneSpellingPerFolderAndNothingTheGameMustNotFind)
 
 TEST(GamePaths, LevelTextureListsFitTheGame)
 {
-    // The level's texture list matches names on their beginnings, holds at most 100 names of at
-    // most 63 characters.
+    // The game's level texture list, built as the game builds it (names matched on their
+    // beginnings): every subset finds its own texture, never another's, within 100 names.
     for (int level = 1; level <= 10; ++level) {
-        std::set<std::string> names;
-        for (const auto& row : datagen::LevelMeshRows(level)) {
-            datagen::MeshFileData mesh = Model(row.path);
-            for (size_t s = 0; s < mesh.subsets.size(); ++s)
-                names.insert(Lower(mesh.TextureOf(s)));
+        LevelTextureNames list;
+        for (const LevelMeshDef& row : BuiltInLevelMeshDefs[level - 1]) {
+            MeshFileData mesh = Model(row.path);
+            for (size_t s = 0; s < mesh.subsets.size(); ++s) {
+                std::string name = TextureOf(mesh, s);
+                EXPECT_LE(name.size(), LevelTextureNames::NameLimit);
+                int index = list.IndexOf(name.c_str());
+                EXPECT_EQ(Lower(list.Name(static_cast<size_t>(index))), Lower(name)) << row.path;
+            }
         }
-        EXPECT_LE(names.size(), 100u) << "level " << level;
-        for (const std::string& a : names) {
-            EXPECT_LE(a.size(), 63u);
-            for (const std::string& b : names)
-                EXPECT_FALSE(a != b && b.compare(0, a.size(), a) == 0) << a << " begins " << b;
-        }
+        EXPECT_LE(list.Count(), 100u) << "level " << level;
     }
 }

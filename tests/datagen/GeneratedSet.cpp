@@ -1,12 +1,14 @@
 #include "GeneratedSet.h"
 
 #include "harness/TempWorkDir.h"
+#include "platform/image/Image.h"
 #include "platform/system/Paths.h"
 #include "tools/datagen/IniValues.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -47,20 +49,40 @@ std::string Read(const std::string& gamePath)
     return bytes;
 }
 
-datagen::MeshFileData Model(const std::string& modelName)
+MeshFileData Model(const std::string& modelName)
 {
-    datagen::MeshFileData mesh;
+    MeshFileData mesh;
     std::string file = modelName.substr(0, modelName.size() - 1) + "mes", error;
-    EXPECT_TRUE(datagen::ParseMesh(Read(file), mesh, &error)) << file << ": " << error;
+    std::string bytes = Read(file);
+    EXPECT_TRUE(ReadMeshFile(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), mesh, error)) << file << ": " << error;
     return mesh;
 }
 
-datagen::DdsInfo Texture(const std::string& path)
+size_t DrawnParts(const MeshFileData& m) { return m.subsets.size() - m.attachPointCount; }
+
+std::string TextureOf(const MeshFileData& m, size_t subset)
 {
-    datagen::DdsInfo info;
-    std::string error;
-    EXPECT_TRUE(datagen::ReadDds(Read(path), info, &error)) << path << ": " << error;
-    return info;
+    const char* name = m.materials.at(static_cast<size_t>(m.materialIndices.at(subset))).textureName;
+    return std::string(name, strnlen(name, sizeof(MeshMaterial::textureName)));
+}
+
+Picture Texture(const std::string& path)
+{
+    Picture p;
+    std::string bytes = Read(path), error;
+    image::Image img;
+    EXPECT_TRUE(image::DecodeImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), img, &error)) << path << ": " << error;
+    if (img.levels.empty())
+        return p;
+    p.format = img.format;
+    p.width = static_cast<int>(img.width);
+    p.height = static_cast<int>(img.height);
+    p.levels = static_cast<int>(img.levels.size());
+    p.fileSize = bytes.size();
+    for (const image::MipLevel& l : img.levels)
+        p.levelBytes += l.bytes.size();
+    p.rgba = image::ToRgba8(img, 0);
+    return p;
 }
 
 std::string Two(int n) { return datagen::Numbered("", n); }

@@ -4,7 +4,7 @@
 #include "GeneratedSet.h"
 
 #include "platform/system/IniFile.h"
-#include "tools/datagen/LevelMeshTable.h"
+#include "world/LevelMeshTables.h"
 #include "world/LevelRecords.h"
 
 #include <gtest/gtest.h>
@@ -229,8 +229,9 @@ TEST(LevelData, PlacementsUseTheLevelsTableAndStayInTheirLanes)
         SCOPED_TRACE("level " + std::to_string(n));
         Level l = Load(n);
         std::set<int> envTypes = controls, enemyTypes;
-        for (const auto& row : datagen::LevelMeshRows(n))
+        for (const LevelMeshDef& row : BuiltInLevelMeshDefs[n - 1])
             (row.group == 1 ? envTypes : enemyTypes).insert(row.typeId);
+        const int boss = BuiltInLevelMeshDefs[n - 1][100].typeId;
         int bosses = 0, shops = 0;
         for (int c = 0; c < CellTotal; ++c) {
             for (const EnvEntry& e : l.env[c].entries) {
@@ -248,7 +249,7 @@ TEST(LevelData, PlacementsUseTheLevelsTableAndStayInTheirLanes)
                 EXPECT_LE(e.position[2], OriginZ(c) + 400) << "cell " << c;
                 EXPECT_GE(e.position[1], 0.0f);
                 EXPECT_LE(e.position[1], 50.0f);
-                if (e.typeId == datagen::BossTypeOf(n)) {
+                if (e.typeId == boss) {
                     ++bosses;
                     EXPECT_EQ(c, 202);
                     EXPECT_EQ(e.position[0], 0.0f);

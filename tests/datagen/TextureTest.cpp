@@ -2,11 +2,11 @@
 // the layouts the screens sample (glyph cells, icon cells, bar slots, flash frames, pages).
 #include "GeneratedSet.h"
 
+#include "platform/image/Image.h"
+#include "tools/datagen/DdsWriter.h"
 #include "tools/datagen/DxtCodec.h"
 
 #include <gtest/gtest.h>
-#include <jpeglib.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +16,6 @@
 #include <map>
 
 using namespace datagentest;
-using datagen::DdsInfo;
-using datagen::TextureFormat;
 
 namespace {
 
@@ -25,14 +23,14 @@ struct Rgba {
     float r, g, b, a;
 };
 
-Rgba At(const DdsInfo& t, int x, int y)
+Rgba At(const Picture& t, int x, int y)
 {
     const uint8_t* p = &t.rgba[(static_cast<size_t>(y) * t.width + x) * 4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 // Mean colour over a rectangle given in texture coordinates.
-Rgba Mean(const DdsInfo& t, float u0, float v0, float u1, float v1)
+Rgba Mean(const Picture& t, float u0, float v0, float u1, float v1)
 {
     Rgba sum{0, 0, 0, 0};
     int n = 0;
@@ -44,7 +42,7 @@ Rgba Mean(const DdsInfo& t, float u0, float v0, float u1, float v1)
     return {sum.r / n, sum.g / n, sum.b / n, sum.a / n};
 }
 
-float Spread(const DdsInfo& t, float u0, float v0, float u1, float v1)
+float Spread(const Picture& t, float u0, float v0, float u1, float v1)
 {
     Rgba m = Mean(t, u0, v0, u1, v1);
     float worst = 0;
@@ -72,54 +70,28 @@ float ExpectedGlyphWidth(int c)
     return c >= 96 && c <= 127 ? 0.5f : 0.6f;
 }
 
-bool DecodeJpeg(const std::string& bytes, int& w, int& h, std::vector<uint8_t>& rgb)
+// Through the game's decoder, as the intro and the menu load them.
+bool DecodePicture(const std::string& bytes, int& w, int& h, std::vector<uint8_t>& rgba)
 {
-    jpeg_decompress_struct cinfo;
-    jpeg_error_mgr jerr;
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) {
-        jpeg_destroy_decompress(&cinfo);
+    image::Image img;
+    if (!image::DecodeImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), img))
         return false;
-    }
-    cinfo.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&cinfo);
-    w = static_cast<int>(cinfo.output_width);
-    h = static_cast<int>(cinfo.output_height);
-    rgb.resize(static_cast<size_t>(w) * h * 3);
-    while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = &rgb[static_cast<size_t>(cinfo.output_scanline) * w * 3];
-        jpeg_read_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-    return true;
-}
-
-bool DecodePng(const std::string& bytes, int& w, int& h, std::vector<uint8_t>& rgba)
-{
-    png_image img{};
-    img.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&img, bytes.data(), bytes.size()))
-        return false;
-    img.format = PNG_FORMAT_RGBA;
-    rgba.resize(PNG_IMAGE_SIZE(img));
     w = static_cast<int>(img.width);
     h = static_cast<int>(img.height);
-    return png_image_finish_read(&img, nullptr, rgba.data(), 0, nullptr) != 0;
+    rgba = image::ToRgba8(img, 0);
+    return true;
 }
 
 } // namespace
 
 TEST(Textures, EveryDdsIsConsistentWithAFullMipChain)
 {
-    std::map<TextureFormat, int> formats;
+    std::map<gfx::Format, int> formats;
     for (const std::string& f : Files()) {
         if (f.size() < 4 || f.compare(f.size() - 4, 4, ".dds") != 0)
             continue;
         SCOPED_TRACE(f);
-        DdsInfo t = Texture(f);
+        Picture t = Texture(f);
         ++formats[t.format];
         EXPECT_EQ(t.width & (t.width - 1), 0);
         EXPECT_EQ(t.height & (t.height - 1), 0);
@@ -127,10 +99,11 @@ TEST(Textures, EveryDdsIsConsistentWithAFullMipChain)
         for (int w = t.width, h = t.height; w > 1 || h > 1; w = std::max(1, w / 2), h = std::max(1, h / 2))
             ++levels;
         EXPECT_EQ(t.levels, levels);
+        EXPECT_EQ(t.fileSize, 128 + t.levelBytes); // header and levels, nothing after them
     }
-    EXPECT_GT(formats[TextureFormat::Dxt1], 0);
-    EXPECT_GT(formats[TextureFormat::Dxt5], 0);
-    EXPECT_GT(formats[TextureFormat::Argb8], formats[TextureFormat::Dxt1] + formats[TextureFormat::Dxt5]);
+    EXPECT_GT(formats[gfx::Format::Dxt1], 0);
+    EXPECT_GT(formats[gfx::Format::Dxt5], 0);
+    EXPECT_GT(formats[gfx::Format::A8R8G8B8], formats[gfx::Format::Dxt1] + formats[gfx::Format::Dxt5]);
 }
 
 TEST(Textures, SizesTheScreensRelyOn)
@@ -144,26 +117,26 @@ TEST(Textures, SizesTheScreensRelyOn)
         {"DATA/HUT/HutIcon.dds", 256, 256},      {"DATA/HUT/honeyNegative.dds", 512, 256},
     };
     for (const Size& s : sizes) {
-        DdsInfo t = Texture(s.path);
+        Picture t = Texture(s.path);
         EXPECT_EQ(t.width, s.w) << s.path;
         EXPECT_EQ(t.height, s.h) << s.path;
     }
     const std::pair<const char*, int> aspects[] = {{"DATA/HUT/Main.dds", 8}, {"DATA/HUT/honeyprogress.dds", 8}, {"DATA/HUT/boss_progress.dds", 16}};
     for (auto [path, ratio] : aspects) {
-        DdsInfo t = Texture(path);
+        Picture t = Texture(path);
         EXPECT_EQ(t.width, ratio * t.height) << path;
     }
     for (const char* page : {"DATA/HUT/Bac_Main_02.dds", "DATA/HUT/Bac_Main_03.dds", "DATA/HUT/Bac_Main_04.dds",
                              "DATA/HUT/GameDev.dds", "DATA/HUT/Shop_Bac_Main.dds", "DATA/HUT/GameName.dds",
                              "DATA/HUT/Main_02.dds", "DATA/HUT/SmHelp.dds", "DATA/HUT/Joy_hive.dds", "DATA/HUT/hive_stage_05.dds"}) {
-        DdsInfo t = Texture(page);
+        Picture t = Texture(page);
         EXPECT_EQ(t.width, t.height) << page;
     }
 }
 
 TEST(Textures, ErrorWhiteAndShadowTexturesAreWhatTheySay)
 {
-    DdsInfo error = Texture("DATA/sistem/Erorr_Texture.dds");
+    Picture error = Texture("DATA/sistem/Erorr_Texture.dds");
     int magenta = 0, black = 0;
     for (int y = 0; y < error.height; ++y)
         for (int x = 0; x < error.width; ++x) {
@@ -174,18 +147,18 @@ TEST(Textures, ErrorWhiteAndShadowTexturesAreWhatTheySay)
     EXPECT_EQ(magenta + black, error.width * error.height);
     EXPECT_GT(magenta, error.width * error.height / 3);
     EXPECT_GT(black, error.width * error.height / 3);
-    DdsInfo white = Texture("DATA/Sistem/White.dds");
+    Picture white = Texture("DATA/Sistem/White.dds");
     EXPECT_LT(Spread(white, 0, 0, 1, 1), 0.01f);
     EXPECT_GT(Luma(Mean(white, 0, 0, 1, 1)), 0.99f);
-    DdsInfo plane = Texture("DATA/LevelData/ShPlane.dds");
+    Picture plane = Texture("DATA/LevelData/ShPlane.dds");
     EXPECT_LT(Spread(plane, 0, 0, 1, 1), 0.01f);
     EXPECT_NEAR(Mean(plane, 0, 0, 1, 1).g, 0x30 / 255.0f, 0.02f);
 }
 
 TEST(Textures, FontGlyphsSitCentredInTheirCellsWithTheGamesWidths)
 {
-    DdsInfo font = Texture("DATA/sistem/FontTop.dds");
-    ASSERT_EQ(font.format, TextureFormat::Argb8);
+    Picture font = Texture("DATA/sistem/FontTop.dds");
+    ASSERT_EQ(font.format, gfx::Format::A8R8G8B8);
     for (int code = 32; code < 256; ++code) {
         int cx = (code % 16) * 64, cy = (code / 16) * 64;
         int left = 64, right = -1, top = 64, bottom = -1;
@@ -219,7 +192,7 @@ TEST(Textures, FontGlyphsSitCentredInTheirCellsWithTheGamesWidths)
 
 TEST(Textures, IconCellsBarsAndFlashFrames)
 {
-    DdsInfo icons = Texture("DATA/HUT/HutIcon.dds");
+    Picture icons = Texture("DATA/HUT/HutIcon.dds");
     // Solid swatches where the bars sample one point or a small square.
     for (auto [col, row] : {std::pair{3, 2}, std::pair{3, 3}, std::pair{2, 3}})
         EXPECT_LT(Spread(icons, col * 0.25f + 0.02f, row * 0.25f + 0.02f, col * 0.25f + 0.23f, row * 0.25f + 0.23f), 0.02f)
@@ -230,13 +203,13 @@ TEST(Textures, IconCellsBarsAndFlashFrames)
         EXPECT_GT(Mean(icons, col * 0.25f, row * 0.25f, col * 0.25f + 0.25f, row * 0.25f + 0.25f).a, 0.15f)
             << "icon " << col << "," << row;
 
-    DdsInfo honey = Texture("DATA/HUT/honeyprogress.dds");
+    Picture honey = Texture("DATA/HUT/honeyprogress.dds");
     EXPECT_LT(Luma(Mean(honey, 0.05f, 0.4f, 0.95f, 0.6f)), 0.12f);
     EXPECT_GT(Luma(Mean(honey, 0.05f, 0.15f, 0.95f, 0.3f)), 0.3f);
-    DdsInfo boss = Texture("DATA/HUT/boss_progress.dds");
+    Picture boss = Texture("DATA/HUT/boss_progress.dds");
     EXPECT_LT(Luma(Mean(boss, 0.26f, 0.35f, 0.74f, 0.65f)), 0.12f);
 
-    DdsInfo flash = Texture("DATA/HUT/honeyNegative.dds");
+    Picture flash = Texture("DATA/HUT/honeyNegative.dds");
     float last = 2;
     for (int k = 0; k < 8; ++k) {
         Rgba c = Mean(flash, 0.1f, k / 8.0f, 0.9f, (k + 1) / 8.0f);
@@ -246,13 +219,13 @@ TEST(Textures, IconCellsBarsAndFlashFrames)
     }
     EXPECT_GT(Mean(flash, 0.1f, 0, 0.9f, 0.125f).a, 0.2f);
 
-    DdsInfo progress = Texture("DATA/Hut/progress_01.dds");
+    Picture progress = Texture("DATA/Hut/progress_01.dds");
     EXPECT_LT(Spread(progress, 0, 0, 0.5f, 0.5f), 0.02f);
     Rgba h = Mean(progress, 0, 0, 0.5f, 0.5f);
     EXPECT_GT(h.r, h.b + 0.4f);
 
     // Sparkles, the burst dot and the "ZZZ" cells carry light; the rest of the sheet is black.
-    DdsInfo sparkle = Texture("DATA/SFx/Sparkle.dds");
+    Picture sparkle = Texture("DATA/SFx/Sparkle.dds");
     for (int cell = 0; cell < 32; ++cell) {
         float u = (cell % 8) / 8.0f, v = (cell / 8) / 4.0f;
         float light = Luma(Mean(sparkle, u, v, u + 0.125f, v + 0.25f));
@@ -264,14 +237,14 @@ TEST(Textures, IconCellsBarsAndFlashFrames)
         }
     }
     for (const char* book : {"DATA/SFx/EnemyHit.dds", "DATA/SFx/PlayerHit.dds"}) {
-        DdsInfo t = Texture(book);
+        Picture t = Texture(book);
         for (int f = 0; f < 31; ++f) {
             float u = (f % 8) / 8.0f, v = (f / 8) / 4.0f;
             EXPECT_GT(Luma(Mean(t, u, v, u + 0.125f, v + 0.25f)), 0.005f) << book << " frame " << f;
             EXPECT_LT(Luma(At(t, (f % 8) * t.width / 8, (f / 8) * t.height / 4)), 0.02f) << book << " frame " << f;
         }
     }
-    DdsInfo blobs = Texture("DATA/SFx/ShadowSprite.dds");
+    Picture blobs = Texture("DATA/SFx/ShadowSprite.dds");
     for (int cell = 0; cell < 16; ++cell) {
         int x = (cell % 4) * blobs.width / 4, y = (cell / 4) * blobs.height / 4;
         EXPECT_GT(Luma(At(blobs, x + blobs.width / 8, y + blobs.height / 8)), 0.3f) << "blob " << cell;
@@ -300,7 +273,7 @@ TEST(Textures, PagesAreToldApartAndPanelsLeaveRoomForTheGamesTexts)
                           "DATA/Hut/Joy_BesPollinator.dds", "DATA/Hut/Joy_BesHoneyCollector.dds"})
         EXPECT_LT(Spread(Texture(p), 0.1f, 0.87f, 0.9f, 0.95f), 0.12f) << p;
     // The title art lies in v 0.17..0.5 only.
-    DdsInfo title = Texture("DATA/HUT/GameName.dds");
+    Picture title = Texture("DATA/HUT/GameName.dds");
     EXPECT_LT(Mean(title, 0, 0, 1, 0.15f).a, 0.001f);
     EXPECT_LT(Mean(title, 0, 0.52f, 1, 1).a, 0.001f);
     EXPECT_GT(Mean(title, 0, 0.25f, 1, 0.45f).a, 0.1f);
@@ -309,7 +282,7 @@ TEST(Textures, PagesAreToldApartAndPanelsLeaveRoomForTheGamesTexts)
     for (int stage = 0; stage <= 10; ++stage) {
         char name[64];
         std::snprintf(name, sizeof name, "DATA/HUT/hive_stage_%02d.dds", stage);
-        DdsInfo hive = Texture(name);
+        Picture hive = Texture(name);
         float inside = Mean(hive, 0.025f, 0.25f, 0.475f, 0.7f).a;
         EXPECT_GT(inside, previous) << name;
         previous = inside;
@@ -322,8 +295,8 @@ TEST(Textures, SplashPicturesAndLogos)
 {
     int w1, h1, w2, h2;
     std::vector<uint8_t> a, b;
-    ASSERT_TRUE(DecodeJpeg(Read("kvdata/splash1.jpg"), w1, h1, a));
-    ASSERT_TRUE(DecodeJpeg(Read("kvdata/splash2.jpg"), w2, h2, b));
+    ASSERT_TRUE(DecodePicture(Read("kvdata/splash1.jpg"), w1, h1, a));
+    ASSERT_TRUE(DecodePicture(Read("kvdata/splash2.jpg"), w2, h2, b));
     EXPECT_EQ(w1 * 3, h1 * 4);
     EXPECT_EQ(w2 * 3, h2 * 4);
     ASSERT_EQ(a.size(), b.size());
@@ -334,43 +307,46 @@ TEST(Textures, SplashPicturesAndLogos)
 
     int lw, lh, hw, hh;
     std::vector<uint8_t> normal, hovered;
-    ASSERT_TRUE(DecodePng(Read("kvdata/logo_na.png"), lw, lh, normal));
-    ASSERT_TRUE(DecodePng(Read("kvdata/logo_a.png"), hw, hh, hovered));
+    ASSERT_TRUE(DecodePicture(Read("kvdata/logo_na.png"), lw, lh, normal));
+    ASSERT_TRUE(DecodePicture(Read("kvdata/logo_a.png"), hw, hh, hovered));
     EXPECT_NEAR(static_cast<double>(lw) / lh, 2.4, 0.1);
     EXPECT_EQ(lw, hw);
     EXPECT_EQ(lh, hh);
     EXPECT_NE(normal, hovered);
 }
 
-TEST(DxtCodec, RoundTripsWithinTheFormatsPrecision)
+TEST(DxtCodec, RoundTripsThroughTheGamesDecoderWithinTheFormatsPrecision)
 {
     // A smooth gradient with an alpha ramp and a hard edge: the encoder keeps close to it.
-    const int w = 16, h = 12;
-    std::vector<uint8_t> rgba(w * h * 4);
+    const int w = 16, h = 16;
+    datagen::Canvas picture(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint8_t* p = &rgba[(y * w + x) * 4];
-            p[0] = static_cast<uint8_t>(x * 16);
-            p[1] = static_cast<uint8_t>(y * 20);
-            p[2] = x < 8 ? 30 : 220;
-            p[3] = static_cast<uint8_t>(y * 21);
-        }
-    for (bool alpha : {false, true}) {
-        std::vector<uint8_t> blocks = datagen::EncodeDxt(rgba, w, h, alpha);
-        ASSERT_EQ(blocks.size(), datagen::DxtSize(w, h, alpha));
-        std::vector<uint8_t> back = datagen::DecodeDxt(blocks.data(), w, h, alpha);
+        for (int x = 0; x < w; ++x)
+            picture.At(x, y) = {x / 16.0f, y / 20.0f, x < 8 ? 0.12f : 0.86f, y / 15.0f};
+    const std::vector<uint8_t> rgba = picture.ToRgba8();
+    for (datagen::TextureFormat format : {datagen::TextureFormat::Dxt1, datagen::TextureFormat::Dxt5}) {
+        bool alpha = format == datagen::TextureFormat::Dxt5;
+        std::string file = datagen::EncodeDds(picture, format);
+        image::Image decoded;
+        std::string error;
+        ASSERT_TRUE(image::DecodeImage(reinterpret_cast<const uint8_t*>(file.data()), file.size(), decoded, &error)) << error;
+        EXPECT_EQ(decoded.format, alpha ? gfx::Format::Dxt5 : gfx::Format::Dxt1);
+        std::vector<uint8_t> back = image::ToRgba8(decoded, 0);
+        ASSERT_EQ(back.size(), rgba.size());
         double err = 0, alphaErr = 0;
         for (int i = 0; i < w * h; ++i) {
             for (int k = 0; k < 3; ++k)
                 err += std::abs(back[i * 4 + k] - rgba[i * 4 + k]);
             alphaErr = std::max(alphaErr, static_cast<double>(std::abs(back[i * 4 + 3] - rgba[i * 4 + 3])));
         }
-        EXPECT_LT(err / (w * h * 3), 10.0) << (alpha ? "DXT5" : "DXT1");
+        EXPECT_LT(err / (w * h * 3), 10.0);
         if (alpha) {
             EXPECT_LE(alphaErr, 20.0);
         }
-        EXPECT_EQ(datagen::EncodeDxt(rgba, w, h, alpha), blocks); // deterministic
-        // Every colour block is in four-colour mode (or flat), so no decoder reads it as transparent.
+        // Deterministic, and every colour block in four-colour mode (or flat), so that no
+        // decoder reads a DXT1 block as transparent.
+        std::vector<uint8_t> blocks = datagen::EncodeDxt(rgba, w, h, alpha);
+        EXPECT_EQ(datagen::EncodeDxt(rgba, w, h, alpha), blocks);
         for (size_t at = alpha ? 8 : 0; at < blocks.size(); at += alpha ? 16 : 8)
             EXPECT_GE(blocks[at] | blocks[at + 1] << 8, blocks[at + 2] | blocks[at + 3] << 8);
     }

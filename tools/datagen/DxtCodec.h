@@ -1,6 +1,6 @@
 #pragma once
-// Block compression of RGBA pictures into DXT1 (opaque) and DXT5 (with alpha), and the
-// matching decoder the checks use. Deterministic: the same pixels give the same blocks.
+// Block compression of RGBA pictures into DXT1 (opaque) and DXT5 (with alpha). Deterministic:
+// the same pixels give the same blocks.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -9,7 +9,6 @@ namespace datagen {
 
 // rgba: width x height pixels, rows top first; returns the 4 x 4 blocks in rows of blocks.
 std::vector<uint8_t> EncodeDxt(const std::vector<uint8_t>& rgba, int width, int height, bool withAlpha);
-std::vector<uint8_t> DecodeDxt(const uint8_t* blocks, int width, int height, bool withAlpha);
 
 inline size_t DxtSize(int width, int height, bool withAlpha)
 {

@@ -3,7 +3,6 @@
 // again, the shop, the boss stop, the checkpoint and the level end); its scenery and enemies
 // are its own, and the enemies grow in number and kind from level to level.
 #include "tools/datagen/Catalogue.h"
-#include "tools/datagen/LevelMeshTable.h"
 #include "tools/datagen/Rng.h"
 #include "world/LevelRecords.h"
 
@@ -21,7 +20,11 @@ namespace {
 // What a cell is for; the kinds follow from the control type ids of entry 0.
 enum class Role { Empty, Corridor, Shoulder, ShiftRight, ShiftLeft, Transit, Fork, BossStop, LevelEnd };
 
-constexpr int Rows = 44, Lanes = 5;
+constexpr int Rows = 44, Lanes = 5, LevelCount = 10;
+
+// Levels 2k-1 and 2k share a terrain set and a boss (991 for levels 1 and 2, ... 995 for 9 and 10).
+int TerrainSetOf(int level) { return (level + 1) / 2; }
+int BossTypeOf(int level) { return 990 + TerrainSetOf(level); }
 constexpr int TypeForkLeftStraight = 27, TypePlain = 29, TypeShiftRight = 41, TypeShiftLeft = 43;
 constexpr int TypeBossStop = 45, TypeLevelEnd = 46;
 

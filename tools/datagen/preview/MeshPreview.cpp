@@ -7,12 +7,12 @@
 //   meshpreview ROOT --game MODEL.mes OUT.png         a model seen from the game camera
 //   meshpreview ROOT --cell LEVEL CELL OUT.png        the placements of a level cell and the
 //                                                    row ahead, seen from the game camera
+#include "engine/MeshReader.h"
+#include "platform/image/Image.h"
 #include "platform/image/PngWriter.h"
 #include "platform/system/Paths.h"
-#include "tools/datagen/DdsReader.h"
 #include "tools/datagen/Geometry.h"
-#include "tools/datagen/LevelMeshTable.h"
-#include "tools/datagen/MeshReader.h"
+#include "world/LevelMeshTables.h"
 #include "world/LevelRecords.h"
 
 #include <unistd.h>
@@ -28,6 +28,14 @@
 using namespace datagen;
 
 namespace {
+
+size_t DrawnParts(const MeshFileData& m) { return m.subsets.size() - m.attachPointCount; }
+
+std::string TextureNameOf(const MeshFileData& m, size_t subset)
+{
+    const char* name = m.materials[static_cast<size_t>(m.materialIndices[subset])].textureName;
+    return std::string(name, strnlen(name, sizeof(MeshMaterial::textureName)));
+}
 
 struct Image {
     int w, h;
@@ -96,12 +104,11 @@ const Texture& TextureOf(const std::string& name)
     if (it != textures.end())
         return it->second;
     Texture t;
-    std::string bytes;
-    DdsInfo info;
-    if (plat::ReadWholeFile(name, bytes) && ReadDds(bytes, info)) {
-        t.w = info.width;
-        t.h = info.height;
-        t.rgba = info.rgba;
+    image::Image picture;
+    if (image::LoadImageFile(name, picture)) {
+        t.w = static_cast<int>(picture.width);
+        t.h = static_cast<int>(picture.height);
+        t.rgba = image::ToRgba8(picture, 0);
     } else
         std::fprintf(stderr, "preview: no texture %s\n", name.c_str());
     return textures[name] = t;
@@ -181,14 +188,14 @@ void DrawModel(Image& img, const Camera& cam, const MeshFileData& mesh, const Tr
 {
     // Opaque parts first, then the blended and additive ones, as the game draws them.
     for (int pass = 0; pass < 2; ++pass)
-        for (size_t s = 0; s < mesh.DrawnParts(); ++s) {
-            int kind = mesh.materials[mesh.materialOf[s]].kind;
+        for (size_t s = 0; s < DrawnParts(mesh); ++s) {
+            int kind = mesh.materials[mesh.materialIndices[s]].kind;
             if ((pass == 0) != (kind == 0 || kind == 1))
                 continue;
             const std::vector<bool>& only = parts ? *parts : shown;
             if (!only.empty() && (s >= only.size() || !only[s]))
                 continue;
-            const Texture& tex = TextureOf(mesh.TextureOf(s));
+            const Texture& tex = TextureOf(TextureNameOf(mesh, s));
             const MeshSubset& sub = mesh.subsets[s];
             for (uint32_t f = sub.firstFace; f < sub.firstFace + sub.faceCount; ++f) {
                 MeshVertex placed[3];
@@ -206,8 +213,8 @@ void DrawModel(Image& img, const Camera& cam, const MeshFileData& mesh, const Tr
                 DrawTriangle(img, cam, v, tex, kind);
             }
         }
-    for (size_t s = mesh.DrawnParts(); s < mesh.subsets.size() && !place; ++s) {
-        const MeshBounds& b = mesh.bounds[s];
+    for (size_t s = DrawnParts(mesh); s < mesh.subsets.size() && !place; ++s) {
+        const MeshBounds& b = mesh.subsetBounds[s];
         Vec3 d = Vec3{b.centreX, b.centreY, b.centreZ} - cam.eye;
         float z = Dot(d, cam.forward);
         if (z < 0.1f)
@@ -242,7 +249,8 @@ std::string MesOf(const std::string& model) { return model.substr(0, model.size(
 bool LoadMesh(const char* name, MeshFileData& mesh)
 {
     std::string bytes, error;
-    if (!plat::ReadWholeFile(name, bytes) || !ParseMesh(bytes, mesh, &error)) {
+    if (!plat::ReadWholeFile(name, bytes) ||
+        !ReadMeshFile(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), mesh, error)) {
         std::fprintf(stderr, "preview: cannot read %s %s\n", name, error.c_str());
         return false;
     }
@@ -294,7 +302,7 @@ int main(int argc, char** argv)
             return 1;
         const auto* envRecords = reinterpret_cast<const EnvCellRecord*>(env.data());
         const auto* enemyRecords = reinterpret_cast<const EnemyCellRecord*>(enemy.data());
-        auto rows = LevelMeshRows(level);
+        const LevelMeshTable& rows = BuiltInLevelMeshDefs.at(static_cast<size_t>(level - 1));
         std::map<int, MeshFileData> meshes;
         auto meshOf = [&](int type) -> const MeshFileData& {
             int row = 0; // a type id of no row shows row 0, as in the game
@@ -322,7 +330,7 @@ int main(int argc, char** argv)
                     Transform t = Placement(e.position, e.rotation);
                     const MeshFileData& m = meshOf(e.typeId);
                     // Plants show their head and stem until they burst; the rest shows whole.
-                    std::vector<bool> parts(m.DrawnParts(), true);
+                    std::vector<bool> parts(DrawnParts(m), true);
                     if ((e.typeId >= 325 && e.typeId <= 338))
                         for (size_t s = 2; s < parts.size(); ++s)
                             parts[s] = false;
@@ -343,8 +351,8 @@ int main(int argc, char** argv)
         for (int x = 0; x < img.w; ++x)
             for (int k = 0; k < 3; ++k)
                 img.rgb[(static_cast<size_t>(y) * img.w + x) * 3 + k] = 0.18f + 0.12f * y / img.h;
-    Vec3 centre{mesh.whole.centreX, mesh.whole.centreY, mesh.whole.centreZ};
-    float r = std::max(mesh.whole.radius, 1.0f) * 2.6f;
+    Vec3 centre{mesh.bounds.centreX, mesh.bounds.centreY, mesh.bounds.centreZ};
+    float r = std::max(mesh.bounds.radius, 1.0f) * 2.6f;
     const float views[4][2] = {{yaw, pitch}, {3.14159f, 0.1f}, {1.5708f, 0.1f}, {0.0f, 1.4f}};
     for (int i = 0; i < 4; ++i) {
         float a = views[i][0], p = views[i][1];
