@@ -121,7 +121,9 @@ TEST(Textures, SizesTheScreensRelyOn)
         EXPECT_EQ(t.width, s.w) << s.path;
         EXPECT_EQ(t.height, s.h) << s.path;
     }
-    const std::pair<const char*, int> aspects[] = {{"DATA/HUT/Main.dds", 8}, {"DATA/HUT/honeyprogress.dds", 8}, {"DATA/HUT/boss_progress.dds", 16}};
+    const std::pair<const char*, int> aspects[] = {{"DATA/HUT/Main.dds", 8},           {"DATA/HUT/honeyprogress.dds", 8},
+                                                   {"DATA/HUT/boss_progress.dds", 16}, {"DATA/Hut/Bac_Main_05.dds", 4},
+                                                   {"DATA/Hut/Bac_Main_06.dds", 4}};
     for (auto [path, ratio] : aspects) {
         Picture t = Texture(path);
         EXPECT_EQ(t.width, ratio * t.height) << path;

@@ -72,22 +72,22 @@ void WriteBackgrounds(Context& ctx)
     ctx.text.Draw(panel, "orvanel", PX(-390), PY(-285), 9, Rgb(0xE8B040), Align::Left);
     WriteTexture(ctx, "DATA/HUT/Bac_Main_03.dds", panel);
 
-    // The band of the restart confirmation, used whole: warning red with hazard edges.
-    Canvas band(PageSize, PageSize, Rgb(0x6A0A0A));
-    band.Paint(0, 0, PageSize, PageSize, [](float x, float y) {
-        bool edge = y < 60 || y > 452;
-        bool stripe = static_cast<int>((x + y) / 28) % 2 == 0;
+    // The band of the restart confirmation and the loading panel are drawn whole on 4:1
+    // quads (800 x 200 and 400 x 100 units): pictures of that shape.
+    Canvas band(512, 128, Rgb(0x6A0A0A));
+    band.Paint(0, 0, 512, 128, [](float x, float y) {
+        bool edge = y < 14 || y > 114;
+        bool stripe = static_cast<int>((x + y) / 14) % 2 == 0;
         return edge ? (stripe ? Rgb(0xF8C020) : Rgb(0x1A1A1A)) : Rgb(0x7A1010);
     });
-    ctx.text.Draw(band, "restart", 500, 470, 12, Rgb(0xF8C020), Align::Right);
+    ctx.text.Draw(band, "restart", 506, 106, 6, Rgb(0xF8C020), Align::Right);
     WriteTexture(ctx, "DATA/Hut/Bac_Main_05.dds", band);
 
-    // The loading panel, used whole.
-    Canvas loading(PageSize, PageSize, Rgb(0x2A1A08));
-    FillPanel(loading, 8, 8, 504, 504, 60, Rgb(0xE89A20), Rgb(0x5A3410), 18);
-    ctx.text.Draw(loading, "PLEASE WAIT", 256, 110, 40, Rgb(0x5A3410), Align::Centre);
+    Canvas loading(512, 128, Rgb(0x2A1A08));
+    FillPanel(loading, 3, 3, 509, 125, 24, Rgb(0xE89A20), Rgb(0x5A3410), 6);
+    ctx.text.Draw(loading, "please wait", 256, 26, 11, Rgb(0x5A3410), Align::Centre);
     for (int i = 0; i < 5; ++i)
-        DrawBee(loading, 90 + 83 * i, 400, 26, 0.1f * (i - 2));
+        DrawBee(loading, 40 + 108 * i, 104, 12, 0.1f * (i - 2));
     WriteTexture(ctx, "DATA/Hut/Bac_Main_06.dds", loading);
 
     // Victory: gold.
