@@ -280,9 +280,11 @@ TEST(Models, WalkersFaceTheBeeAndCanBeHit)
             EXPECT_LT(m.subsetBounds[s].centreZ, 0.0f);
             EXPECT_GE(m.subsetBounds[s].centreY, 1.0f);
         }
-        // Box hits: a generous part 0.
+        // Box hits: a generous part 0, and a world box (its top raised by 40) around the shots.
         EXPECT_GE(Part(m, 0).highX - Part(m, 0).lowX, 20.0f);
         EXPECT_GE(Part(m, 0).highZ - Part(m, 0).lowZ, 20.0f);
+        EXPECT_LE(m.bounds.lowY, ShotHeightLow);
+        EXPECT_GE(m.bounds.highY + 40, ShotHeightHigh);
     }
 }
 
@@ -294,7 +296,9 @@ TEST(Models, CrawlersFacePlusZ)
         SCOPED_TRACE(name);
         MeshFileData m = Model(name);
         ASSERT_GE(DrawnParts(m), 2u);
+        // The world box, its top raised by 20, holds the shots' heights.
         EXPECT_GE(m.bounds.highY, 10.0f);
+        EXPECT_LE(m.bounds.lowY, ShotHeightLow);
         EXPECT_GT(m.bounds.highZ, -m.bounds.lowZ * 0.5f);
         for (size_t s = DrawnParts(m); s < m.subsets.size(); ++s)
             EXPECT_GT(m.subsetBounds[s].centreZ, 0.0f);

@@ -18,7 +18,8 @@ struct Context {
     std::set<std::string> texturesNamed; // by the models written so far
 };
 
-// Writes DATA/ and kvdata/ into root; false (with a message) when something could not be written.
+// Writes DATA/ and kvdata/ into root; false (with a message) when a model names a texture the
+// set does not hold. A file that cannot be written ends the run with a message.
 bool GenerateDataSet(const std::string& root);
 
 // A game path with each folder in the one spelling the set writes ("DATA/ENEMY/x" ->

@@ -20,7 +20,7 @@ namespace {
 // What a cell is for; the kinds follow from the control type ids of entry 0.
 enum class Role { Empty, Corridor, Shoulder, ShiftRight, ShiftLeft, Transit, Fork, BossStop, LevelEnd };
 
-constexpr int Rows = 44, Lanes = 5, LevelCount = 10;
+constexpr int LevelCount = 10;
 
 // Levels 2k-1 and 2k share a terrain set and a boss (991 for levels 1 and 2, ... 995 for 9 and 10).
 int TerrainSetOf(int level) { return (level + 1) / 2; }
