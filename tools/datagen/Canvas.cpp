@@ -175,7 +175,7 @@ void Canvas::Draw(const Canvas& other, int x, int y)
 std::vector<uint8_t> Canvas::ToRgba8() const
 {
     std::vector<uint8_t> out(px_.size() * 4);
-    auto q = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    auto q = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     for (size_t i = 0; i < px_.size(); ++i) {
         out[i * 4 + 0] = q(px_[i].r);
         out[i * 4 + 1] = q(px_[i].g);

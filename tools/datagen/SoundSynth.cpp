@@ -25,22 +25,27 @@ float Track::Envelope(const Voice& v, float t) const
     return std::max(e, 0.0f);
 }
 
-void Track::Mix(const Voice& v, size_t i, float s)
+void Track::Mix(const Voice& v, float left, float right, size_t i, float s)
 {
     if (i >= left_.size()) {
         if (!v.wrap)
             return;
         i %= left_.size();
     }
-    float l = std::sqrt(0.5f * (1 - v.pan)), r = std::sqrt(0.5f * (1 + v.pan));
-    left_[i] += s * l * 1.4142f;
-    right_[i] += s * r * 1.4142f;
+    left_[i] += s * left;
+    right_[i] += s * right;
 }
+
+namespace {
+// Equal-power pan, unity in the middle.
+float PanGain(float pan) { return std::sqrt(0.5f * (1 + pan)) * 1.4142f; }
+} // namespace
 
 void Track::Add(const ToneVoice& v)
 {
     size_t first = static_cast<size_t>(v.start * static_cast<float>(rate_));
     size_t n = static_cast<size_t>(v.length * static_cast<float>(rate_));
+    const float gl = PanGain(-v.pan), gr = PanGain(v.pan);
     double phase = 0;
     // The sweep as a constant factor per sample.
     const double step = n > 0 ? std::pow(static_cast<double>(v.toHz) / v.fromHz, 1.0 / static_cast<double>(n)) : 1.0;
@@ -67,7 +72,7 @@ void Track::Add(const ToneVoice& v)
             w = 4 * std::abs(p - 0.5f) - 1;
             break;
         }
-        Mix(v, first + k, w * v.amplitude * Envelope(v, t));
+        Mix(v, gl, gr, first + k, w * v.amplitude * Envelope(v, t));
     }
 }
 
@@ -75,6 +80,7 @@ void Track::Add(const NoiseVoice& v)
 {
     size_t first = static_cast<size_t>(v.start * static_cast<float>(rate_));
     size_t n = static_cast<size_t>(v.length * static_cast<float>(rate_));
+    const float gl = PanGain(-v.pan), gr = PanGain(v.pan);
     Rng rng(v.seed);
     float lp = 0, hp = 0;
     float a = v.lowpassHz > 0 ? 1 - std::exp(-2 * Pi * v.lowpassHz / static_cast<float>(rate_)) : 1.0f;
@@ -85,7 +91,7 @@ void Track::Add(const NoiseVoice& v)
         lp += a * (x - lp);
         hp += b * (lp - hp);
         float y = v.highpassHz > 0 ? lp - hp : lp;
-        Mix(v, first + k, y * v.amplitude * Envelope(v, t));
+        Mix(v, gl, gr, first + k, y * v.amplitude * Envelope(v, t));
     }
 }
 

@@ -46,7 +46,8 @@ public:
     const std::vector<float>& Right() const { return right_; }
 
 private:
-    void Mix(const Voice& v, size_t i, float sample);
+    // Adds a sample at index i with the voice's pan gains (wrapping or dropping past the end).
+    void Mix(const Voice& v, float left, float right, size_t i, float sample);
     float Envelope(const Voice& v, float t) const;
 
     int rate_;
