@@ -6,7 +6,8 @@
 //   meshpreview ROOT --texture FILE.dds OUT.png       the top level of a texture
 //   meshpreview ROOT --game MODEL.mes OUT.png         a model seen from the game camera
 //   meshpreview ROOT --cell LEVEL CELL OUT.png        the placements of a level cell and the
-//                                                    row ahead, seen from the game camera
+//                                                    row ahead, seen from the game camera, with
+//                                                    the bee at its starting place
 //   meshpreview ROOT --text TEXT OUT.png              a line of text laid out as the game lays
 //                                                    out proportional text, at three sizes
 #include "engine/MeshReader.h"
@@ -371,6 +372,12 @@ int main(int argc, char** argv)
                             parts[s] = false;
                     DrawModel(img, cam, m, &t, &parts);
                 }
+        }
+        // The bee where it starts a level: 25 up, 55 ahead of the scroll point.
+        MeshFileData bee;
+        if (LoadMesh("DATA/Player/Bee_01.mes", bee)) {
+            Transform at = Translate(scroll + Vec3{0, 25, 55});
+            DrawModel(img, cam, bee, &at);
         }
         return Save(img, argv[5]) ? 0 : 1;
     }
