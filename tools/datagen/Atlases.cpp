@@ -48,7 +48,9 @@ void PaintSwatch(Canvas& canvas, int x0, int y0, int x1, int y1, const Swatch& s
     std::vector<Spot> spots;
     if (sw.pattern == Pattern::Spots || sw.pattern == Pattern::Cobbles)
         for (int i = 0; i < static_cast<int>(sw.param); ++i)
-            spots.push_back({rng.Range(0.1f, 0.9f), rng.Range(0.1f, 0.9f), rng.Range(0.5f, 1.0f) * 0.36f / std::sqrt(sw.param)});
+            // Many spots are small dots (flowers in the grass); a few are large blotches.
+            spots.push_back({rng.Range(0.1f, 0.9f), rng.Range(0.1f, 0.9f),
+                             sw.param >= 20 ? rng.Range(0.025f, 0.045f) : rng.Range(0.5f, 1.0f) * 0.36f / std::sqrt(sw.param)});
     auto colourAt = [&](float s, float t) -> Colour {
         float n = ValueNoise(s * w, t * h, 4.0f, seed);
         switch (sw.pattern) {
@@ -71,6 +73,8 @@ void PaintSwatch(Canvas& canvas, int x0, int y0, int x1, int y1, const Swatch& s
             float m = 0;
             for (const Spot& sp : spots)
                 m = std::max(m, 1 - Smooth(sp.r - px, sp.r + px, std::hypot(s - sp.x, t - sp.y)));
+            if (sw.cutout)
+                return Colour{accent.r, accent.g, accent.b, m > 0.5f ? 1.0f : 0.0f};
             return Shade(Mix(base, accent, m), 0.93f + 0.1f * n);
         }
         case Pattern::Veins: {
@@ -150,6 +154,10 @@ void PaintSwatch(Canvas& canvas, int x0, int y0, int x1, int y1, const Swatch& s
         }
         return base;
     };
+    if (sw.cutout) // transparent where nothing is painted, in the paint's colour
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                canvas.At(x, y) = {accent.r, accent.g, accent.b, 0};
     canvas.Paint(x0, y0, x1, y1, [&](float x, float y) { return colourAt((x - x0) / w, (y - y0) / h); });
 }
 
@@ -380,9 +388,9 @@ datagen::Atlas MakeDetail(int look)
                     {l.pathDark, l.stone, Pattern::Cobbles},
                     {l.pathDark, 0x2A2014, Pattern::Grain},
                     {l.groundDark, l.ground, Pattern::Grain},
-                    {l.ground, l.accent, Pattern::Spots, 16},
-                    {l.pathDark, l.path, Pattern::Rings, 3},
-                    {l.stone, l.pathDark, Pattern::Rings, 1},
+                    {l.ground, l.accent, Pattern::Spots, 30, 1, true},
+                    {l.pathDark, l.stone, Pattern::Cobbles},
+                    {l.stone, l.pathDark, Pattern::Bands, 2},
                     {0xF0F0F0, 0x202020, Pattern::Checker, 4},
                     {0xF8C020, 0x3A2A10, Pattern::Honeycomb, 4},
                     {0xD8C090, 0xA89060, Pattern::Grain},

@@ -35,7 +35,8 @@ struct Swatch {
     uint32_t accent = 0x404040;
     Pattern pattern = Pattern::Plain;
     float param = 4;
-    float alpha = 1; // alpha of the whole cell (wings)
+    float alpha = 1;     // alpha of the whole cell (wings)
+    bool cutout = false; // spots only: the base is transparent (alpha-tested decals)
 };
 
 struct Atlas {

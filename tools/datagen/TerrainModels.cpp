@@ -35,6 +35,13 @@ public:
             m_.BeginPart(Terrain::Detail(look_).path);
         part_ = 1;
     }
+    // Flat details with holes (flowers in the grass): alpha-tested.
+    void BeginCutout()
+    {
+        if (part_ != 3)
+            m_.BeginPart(Terrain::Detail(look_).path, AlphaTest);
+        part_ = 3;
+    }
     void BeginScenery()
     {
         if (part_ != 2)
@@ -43,7 +50,10 @@ public:
     }
     void Decal(const std::vector<Vec2>& outline, int cell, float lift = 0)
     {
-        BeginDetail();
+        if (Terrain::Detail(look_).cells[cell].cutout)
+            BeginCutout();
+        else
+            BeginDetail();
         AddFlatShape(m_, Translate(0, DecalY + lift, 0), outline, Detail(cell));
     }
     // A strip along z between x0 and x1 that wanders by `bend`; the texture repeats every 50
@@ -110,7 +120,7 @@ void Corridor(Piece& p, int variant)
     int pathCell = look == 3 ? Terrain::Paving : Terrain::Path;
     switch (variant) {
     case 1: // plain, a few patches of flowers
-        p.Patches(4, Terrain::Flowers, 18, 34);
+        p.Patches(4, Terrain::Flowers, 14, 26);
         break;
     case 2: // a path along the corridor
         p.PathAlongZ(-34, 34, 8, pathCell);
@@ -136,7 +146,7 @@ void Corridor(Piece& p, int variant)
         p.Patches(2, Terrain::Mud, 20, 40);
         break;
     case 8: // flower beds
-        p.Patches(6, Terrain::Flowers, 20, 42);
+        p.Patches(6, Terrain::Flowers, 16, 30);
         break;
     case 9: // a path between stones
         p.PathAlongZ(-30, 30, 0, pathCell);
@@ -175,10 +185,27 @@ void Corridor(Piece& p, int variant)
 
 void Arena(Piece& p)
 {
-    // The boss arena: a cleared ring with stones around it.
+    // The boss arena: a paved floor inside a ring of kerb stones, with boulders around it.
     p.BeginDetail();
-    AddDisc(p.Mesh(), Translate(0, DecalY, 200), 150, p.Detail(Terrain::Arena), 32);
-    AddRing(p.Mesh(), Translate(0, DecalY + 0.1f, 200), 130, 160, p.Detail(Terrain::ArenaRing), 40);
+    // Rings of quads round the centre, each showing the whole cell, so floor and kerb keep
+    // their detail however large the arena.
+    const float radii[5] = {0, 50, 100, 150, 195};
+    const int segments = 28;
+    for (int band = 0; band < 4; ++band) {
+        UvRect uv = p.Detail(band == 3 ? Terrain::ArenaRing : Terrain::Arena);
+        float lift = band == 3 ? 0.1f : 0.0f;
+        for (int k = 0; k < segments; ++k) {
+            float a0 = 2 * Pi * static_cast<float>(k) / segments, a1 = 2 * Pi * static_cast<float>(k + 1) / segments;
+            Vec3 up{0, 1, 0};
+            auto at = [&](float a, float r) { return Vec3{std::cos(a) * r, DecalY + lift, 200 + std::sin(a) * r}; };
+            uint32_t a = p.Mesh().AddVertex(at(a0, radii[band + 1]), up, uv.u0, uv.v0);
+            uint32_t b = p.Mesh().AddVertex(at(a1, radii[band + 1]), up, uv.u1, uv.v0);
+            uint32_t c = p.Mesh().AddVertex(at(a0, radii[band]), up, uv.u0, uv.v1);
+            uint32_t d = p.Mesh().AddVertex(at(a1, radii[band]), up, uv.u1, uv.v1);
+            p.Mesh().AddTriangle(a, b, c);
+            p.Mesh().AddTriangle(c, b, d);
+        }
+    }
     p.BeginScenery();
     for (int i = 0; i < 10; ++i) {
         float a = 2 * Pi * (static_cast<float>(i) + 0.5f) / 10;
