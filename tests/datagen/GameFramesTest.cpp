@@ -4,6 +4,7 @@
 #include "GeneratedSet.h"
 
 #include "engine/Camera.h"
+#include "engine/Font.h"
 #include "engine/Graphics.h"
 #include "engine/LightManager.h"
 #include "engine/Mesh.h"
@@ -197,4 +198,39 @@ TEST_F(GameFrames, LevelCellsSeenFromTheGameCamera)
             }
         EXPECT_GT(yellow, 50);
     }
+}
+
+TEST_F(GameFrames, TextThroughTheGamesFont)
+{
+    // The menu's way: screen transforms, the glyph texture, blending by the texture's alpha.
+    Device->Clear(gfx::ClearTarget | gfx::ClearZBuffer, 0xFF203040, 1.0f, 0);
+    Device->BeginScene();
+    Camera::ApplyScreenTransforms();
+    Device->SetRenderState(gfx::RenderState::Lighting, 0);
+    Device->SetRenderState(gfx::RenderState::ZEnable, 0);
+    Device->SetRenderState(gfx::RenderState::AlphaBlendEnable, 1);
+    Device->SetRenderState(gfx::RenderState::SrcBlend, gfx::BlendSrcAlpha);
+    Device->SetRenderState(gfx::RenderState::DestBlend, gfx::BlendInvSrcAlpha);
+    for (gfx::StageState filter : {gfx::StageState::MinFilter, gfx::StageState::MagFilter, gfx::StageState::MipFilter})
+        Device->SetTextureStageState(0, filter, gfx::FilterLinear);
+    SlotOf("DATA/sistem/FontTop.dds").Set();
+    Font small, large;
+    small.Init(16);
+    large.Init(42);
+    large.DrawText(0, 150, 0x00FFCB05, "PLAY  OPTIONS  SCORES", FontAlignCentre);
+    small.DrawText(0, 50, 0x00FFFFFF, "Welcome, little bee! Honey: 1234 / 5678", FontAlignCentre);
+    large.DrawText(0, -50, 0x008DC53F, "abcdefghijklm", FontAlignCentre);
+    large.DrawText(0, -150, 0x00FFFFFF, "ABC xyz 0123 :Il", FontAlignCentre);
+    int w = 0, h = 0;
+    std::vector<uint8_t> f = End("font.png", w, h);
+    small.Release();
+    large.Release();
+    // The amber line shows amber ink where the text is.
+    int amber = 0;
+    for (int py = h / 2 - h * 150 / 600 - h * 42 / 600; py < h / 2 - h * 150 / 600; ++py)
+        for (int px = 0; px < w; ++px) {
+            const uint8_t* p = &f[(static_cast<size_t>(py) * w + px) * 4];
+            amber += p[0] > 200 && p[1] > 150 && p[2] < 80;
+        }
+    EXPECT_GT(amber, 200);
 }

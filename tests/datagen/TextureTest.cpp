@@ -2,6 +2,7 @@
 // the layouts the screens sample (glyph cells, icon cells, bar slots, flash frames, pages).
 #include "GeneratedSet.h"
 
+#include "engine/Font.h"
 #include "platform/image/Image.h"
 #include "tools/datagen/DdsWriter.h"
 #include "tools/datagen/DxtCodec.h"
@@ -55,20 +56,6 @@ float Spread(const Picture& t, float u0, float v0, float u1, float v1)
 }
 
 float Luma(Rgba c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
-
-// The game's relative glyph widths.
-float ExpectedGlyphWidth(int c)
-{
-    if (c == ' ')
-        return 0.5f;
-    if (c == ':' || c == 'I')
-        return 0.2f;
-    if (c == 'l')
-        return 0.3f;
-    if (c == 'm')
-        return 0.8f;
-    return c >= 96 && c <= 127 ? 0.5f : 0.6f;
-}
 
 // Through the game's decoder, as the intro and the menu load them.
 bool DecodePicture(const std::string& bytes, int& w, int& h, std::vector<uint8_t>& rgba)
@@ -182,9 +169,9 @@ TEST(Textures, FontGlyphsSitCentredInTheirCellsWithTheGamesWidths)
         ASSERT_GE(right, 0) << "code " << code << " draws nothing";
         float ink = static_cast<float>(right - left + 1);
         EXPECT_NEAR((left + right + 1) / 2.0f, 32.0f, 2.0f) << "code " << code;
-        EXPECT_LE(ink, ExpectedGlyphWidth(code) * 64 + 1) << "code " << code;
+        EXPECT_LE(ink, GlyphWidths[static_cast<size_t>(code)] * 64 + 1) << "code " << code;
         if (std::isalnum(code) && !std::strchr("iljtfrIJ1", code)) {
-            EXPECT_GE(ink, ExpectedGlyphWidth(code) * 64 * 0.6f) << "code " << static_cast<char>(code);
+            EXPECT_GE(ink, GlyphWidths[static_cast<size_t>(code)] * 64 * 0.6f) << "code " << static_cast<char>(code);
         }
         if (std::isupper(code) && code != 'Q' && code != 'J') {
             EXPECT_NEAR((top + bottom + 1) / 2.0f, 32.0f, 3.0f) << "capital " << static_cast<char>(code);

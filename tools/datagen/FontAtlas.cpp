@@ -1,6 +1,7 @@
 // The glyph atlas "DATA/sistem/FontTop.dds": a 16 x 16 grid of 64-pixel cells, code c at
 // column c % 16 and row c / 16, white with the coverage in alpha. Each glyph is centred in its
-// cell and squeezed or widened so that its ink fits the width the game advances by.
+// cell and squeezed or widened so that its ink fits the width the game's font advances by.
+#include "engine/Font.h"
 #include "tools/datagen/Catalogue.h"
 #include "tools/datagen/FontLayout.h"
 #include "tools/datagen/TextureNames.h"
@@ -29,21 +30,6 @@ uint32_t CodePointOf(int code)
 
 } // namespace
 
-float GlyphWidth(int code)
-{
-    if (code == ' ')
-        return 0.5f;
-    if (code == ':' || code == 'I')
-        return 0.2f;
-    if (code == 'l')
-        return 0.3f;
-    if (code == 'm')
-        return 0.8f;
-    if (code >= 96 && code <= 127)
-        return 0.5f;
-    return 0.6f;
-}
-
 void WriteFontAtlas(Context& ctx)
 {
     const int cell = FontCell;
@@ -51,7 +37,7 @@ void WriteFontAtlas(Context& ctx)
     const float em = FontCapHeight / TextRenderer::CapHeightPerEm;
     for (int code = 33; code < 256; ++code) {
         int cx = (code % 16) * cell, cy = (code / 16) * cell;
-        float allowed = GlyphWidth(code) * static_cast<float>(cell) * 0.92f;
+        float allowed = GlyphWidths[static_cast<size_t>(code)] * static_cast<float>(cell) * 0.92f;
         uint32_t cp = CodePointOf(code);
         if (cp == 0 || !ctx.text.HasGlyph(cp, FontFace::SansBold)) {
             // No character here: a hollow box, so that nothing is left blank.

@@ -8,13 +8,10 @@
 //   meshpreview ROOT --cell LEVEL CELL OUT.png        the placements of a level cell and the
 //                                                    row ahead, seen from the game camera, with
 //                                                    the bee at its starting place
-//   meshpreview ROOT --text TEXT OUT.png              a line of text laid out as the game lays
-//                                                    out proportional text, at three sizes
 #include "engine/MeshReader.h"
 #include "platform/image/Image.h"
 #include "platform/image/PngWriter.h"
 #include "platform/system/Paths.h"
-#include "tools/datagen/FontLayout.h"
 #include "tools/datagen/Geometry.h"
 #include "world/LevelMeshTables.h"
 #include "world/LevelRecords.h"
@@ -292,38 +289,6 @@ int main(int argc, char** argv)
         Camera cam = LookAt({0, 175.842f, -60.008f}, {0, -10.678f, 150.671f}, 0.6283185f, 0, -100, 800);
         cam.focal = 300 / std::tan(0.6283185f / 2);
         DrawModel(img, cam, mesh);
-        return Save(img, argv[4]) ? 0 : 1;
-    }
-    if (std::strcmp(argv[2], "--text") == 0 && argc >= 5) {
-        const Texture& font = TextureOf("DATA/sistem/FontTop.dds");
-        std::string text = argv[3];
-        Image img(1000, 200);
-        for (float& v : img.rgb)
-            v = 0.15f;
-        float y = 10;
-        for (float size : {16.0f, 30.0f, 60.0f}) {
-            // Glyph centres: each character advances by half its width and half the next one's.
-            float pen = 10 + size / 2;
-            for (size_t i = 0; i < text.size(); ++i) {
-                unsigned char c = static_cast<unsigned char>(text[i]);
-                int cx = (c % 16) * 64, cy = (c / 16) * 64;
-                for (int py = 0; py < static_cast<int>(size); ++py)
-                    for (int px = 0; px < static_cast<int>(size); ++px) {
-                        int x = static_cast<int>(pen - size / 2) + px, yy = static_cast<int>(y) + py;
-                        if (x < 0 || x >= img.w || yy >= img.h)
-                            continue;
-                        const uint8_t* t = &font.rgba[(static_cast<size_t>(cy + py * 64 / static_cast<int>(size)) * font.w + cx + px * 64 / static_cast<int>(size)) * 4];
-                        float a = t[3] / 255.0f;
-                        float* d = &img.rgb[(static_cast<size_t>(yy) * img.w + x) * 3];
-                        d[0] = d[0] * (1 - a) + 1.0f * a;
-                        d[1] = d[1] * (1 - a) + 0.8f * a;
-                        d[2] = d[2] * (1 - a) + 0.02f * a;
-                    }
-                if (i + 1 < text.size())
-                    pen += (GlyphWidth(c) + GlyphWidth(static_cast<unsigned char>(text[i + 1]))) * size * 0.5f;
-            }
-            y += size + 10;
-        }
         return Save(img, argv[4]) ? 0 : 1;
     }
     if (std::strcmp(argv[2], "--cell") == 0 && argc >= 6) {
