@@ -74,6 +74,8 @@ bool TempWorkDir::MirrorGeneratedData() const
         fs::path source = fs::path(ORVANEL_RUN_DIR) / top;
         if (!fs::is_directory(source))
             continue;
+        // The top folder first: its own files come before (or without) any subfolder.
+        fs::create_directories(fs::path(path_) / top, ec);
         for (auto it = fs::recursive_directory_iterator(source, ec); it != fs::recursive_directory_iterator(); ++it) {
             fs::path target = fs::path(path_) / top / fs::relative(it->path(), source);
             if (it->is_directory())
@@ -83,7 +85,6 @@ bool TempWorkDir::MirrorGeneratedData() const
             if (ec)
                 return false;
         }
-        fs::create_directories(fs::path(path_) / top, ec);
     }
     return true;
 }

@@ -1,0 +1,137 @@
+// Every file the game opens is in the set. The sound names come from the sound manager's own
+// tables; the others as the game's screens and world name them (mixed letter cases included;
+// the game matches without regard to case); the level models from the ten level mesh tables.
+#include "GeneratedSet.h"
+
+#include "sound/SoundManager.h"
+#include "world/LevelMeshTables.h"
+#include "world/LevelTextureNames.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <set>
+#include <string>
+
+using namespace datagentest;
+
+namespace {
+
+// Models by the names the game gives them (".X"; read from ".mes").
+const std::vector<std::string> FixedModels = {
+    "data/sistem/Default_Mesh.X", "DATA/Sistem/Pointer.x", "DATA/LevelData/CellPointer.x", "DATA/LevelData/CellSelect.x",
+    "DATA/Player/Bee_01.X", "DATA/Player/Player_Debr_01.X", "DATA/Player/Player_Rep_01.X", "DATA/Player/Bee_Arming_01.X",
+    "DATA/SFX/missile.X", "DATA/SFX/plasma.X", "DATA/SFX/Debris.X", "DATA/LevelData/ShPlane.X",
+    "DATA/Player/Bonus.X", "DATA/Player/Pilule_01.X", "DATA/HUT/Shop_Ship_01.X", "DATA/HUT/Shop_Arming_01.X",
+};
+
+const std::vector<std::string> FixedFiles = {
+    // system, menu, intro
+    "DATA/sistem/Erorr_Texture.dds", "DATA/sistem/Cursor.dds", "DATA/sistem/FontTop.dds", "DATA/Sistem/FontTop.dds",
+    "DATA/Sistem/White.dds", "DATA/LevelData/Color.dds", "DATA/sistem/color.dds", "DATA/HUT/GameName.dds",
+    "DATA/HUT/Main.dds", "DATA/HUT/Bac_Main_02.dds", "DATA/HUT/weapon_01.dds", "DATA/HUT/Bac_Main_03.dds",
+    "DATA/Hut/GameDev.dds", "DATA/Hut/medals_01.dds", "DATA/Hut/progress_01.dds", "DATA/Hut/Bac_Main_04.dds",
+    "DATA/Hut/Bac_Main_05.dds", "DATA/Hut/Bac_Main_06.dds", "DATA/Hut/Joy_hive.dds", "DATA/Hut/Joy_ExpertShot.dds",
+    "DATA/Hut/Joy_BesPollinator.dds", "DATA/Hut/Joy_BesHoneyCollector.dds", "DATA/Hut/Joy_Warning.dds",
+    "DATA/Hut/Bac_Main_Victory.dds", "DATA/Hut/Bac_Main_Fail.dds", "kvdata/logo_na.png", "kvdata/logo_a.png",
+    "kvdata/splash1.jpg", "kvdata/splash2.jpg",
+    // heads-up display and hints
+    "DATA/HUT/SmHelp.dds", "DATA/HUT/honeyprogress.dds", "DATA/HUT/HutIcon.dds", "DATA/HUT/boss_progress.dds",
+    "DATA/HUT/honeyNegative.dds", "DATA/HUT/helpful_01.dds", "DATA/HUT/helpful_02.dds", "DATA/HUT/helpful_03.dds",
+    // shop and in-game menu
+    "DATA/HUT/Shop_Bac_Main.dds", "DATA/HUT/ShopPlayer_01.dds", "DATA/Player/A_Ion.dds", "DATA/HUT/ShopArming_01.dds",
+    "DATA/HUT/Shop_01.dds", "DATA/HUT/Shop_02.dds", "DATA/HUT/Main_02.dds",
+    // the bee, shots, effects, shadows, bonuses
+    "DATA/Player/wings_01.dds", "DATA/Player/Bee_01.dds", "DATA/Player/Bee_Arming_01.dds", "DATA/SFX/missile.dds",
+    "DATA/SFX/Debris.dds", "DATA/SFx/EnemyHit.dds", "DATA/SFx/PlayerHit.dds", "DATA/SFx/Sparkle.dds",
+    "DATA/SFx/ShadowSprite.dds", "DATA/LevelData/ShPlane.dds", "DATA/Player/Bonus.dds", "DATA/Player/Pilule_01.dds",
+    // INI files
+    "DATA/Player/Shot.ini", "DATA/Player/Bonus.ini", "DATA/Enemy/Enemy.ini", "DATA/LevelData/level.ini",
+};
+
+
+std::string MesOf(const std::string& model) { return model.substr(0, model.size() - 1) + "mes"; }
+
+std::string Lower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+} // namespace
+
+TEST(GamePaths, EveryFileTheGameOpensExists)
+{
+    std::vector<std::string> wanted = FixedFiles;
+    for (const std::string& m : FixedModels)
+        wanted.push_back(MesOf(m));
+    for (int level = 1; level <= 10; ++level) {
+        for (const LevelMeshDef& row : BuiltInLevelMeshDefs[level - 1])
+            wanted.push_back(MesOf(row.path));
+        wanted.push_back("DATA/LevelData/EnvLevData_" + Two(level) + ".dat");
+        wanted.push_back("DATA/Enemy/EneLevData_" + Two(level) + ".dat");
+    }
+    for (int stage = 0; stage <= 10; ++stage)
+        wanted.push_back("DATA/HUT/hive_stage_" + Two(stage) + ".dds");
+    for (const char* effect : EffectPaths)
+        wanted.push_back(effect);
+    for (const char* theme : MusicPaths)
+        wanted.push_back(theme);
+    for (const std::string& path : wanted)
+        EXPECT_TRUE(Exists(path)) << path;
+}
+
+TEST(GamePaths, EveryTextureAModelNamesExists)
+{
+    int models = 0;
+    for (const std::string& f : Files()) {
+        if (f.size() < 4 || f.compare(f.size() - 4, 4, ".mes") != 0)
+            continue;
+        ++models;
+        MeshFileData mesh = Model(f.substr(0, f.size() - 3) + "X");
+        for (size_t s = 0; s < mesh.subsets.size(); ++s) {
+            std::string tex = TextureOf(mesh, s);
+            EXPECT_LE(tex.size(), 63u) << f;
+            EXPECT_EQ(tex.rfind("DATA/", 0), 0u) << f << " names " << tex;
+            EXPECT_TRUE(Exists(tex)) << f << " names " << tex;
+        }
+    }
+    EXPECT_GT(models, 150);
+}
+
+TEST(GamePaths, OneSpellingPerFolderAndNothingTheGameMustNotFind)
+{
+    std::set<std::string> folders, lowered;
+    for (const std::string& f : Files()) {
+        std::string folder = f.substr(0, f.rfind('/'));
+        if (folders.insert(folder).second) {
+            EXPECT_TRUE(lowered.insert(Lower(folder)).second) << "folder written in two spellings: " << folder;
+        }
+        for (const char* banned : {"website.url", "play.url", "plexa.exe"})
+            EXPECT_EQ(Lower(f).find(banned), std::string::npos) << f;
+    }
+    EXPECT_FALSE(Exists("website.url"));
+    EXPECT_FALSE(Exists("play.url"));
+    EXPECT_FALSE(Exists("fscommand/plexa.exe"));
+}
+
+TEST(GamePaths, LevelTextureListsFitTheGame)
+{
+    // The game's level texture list, built as the game builds it (names matched on their
+    // beginnings): every subset finds its own texture, never another's, within 100 names.
+    for (int level = 1; level <= 10; ++level) {
+        LevelTextureNames list;
+        for (const LevelMeshDef& row : BuiltInLevelMeshDefs[level - 1]) {
+            MeshFileData mesh = Model(row.path);
+            for (size_t s = 0; s < mesh.subsets.size(); ++s) {
+                std::string name = TextureOf(mesh, s);
+                EXPECT_LE(name.size(), LevelTextureNames::NameLimit);
+                int index = list.IndexOf(name.c_str());
+                EXPECT_EQ(Lower(list.Name(static_cast<size_t>(index))), Lower(name)) << row.path;
+            }
+        }
+        EXPECT_LE(list.Count(), 100u) << "level " << level;
+    }
+}

@@ -1,0 +1,70 @@
+// The glyph atlas "DATA/sistem/FontTop.dds": a 16 x 16 grid of 64-pixel cells, code c at
+// column c % 16 and row c / 16, white with the coverage in alpha. Each glyph is centred in its
+// cell and squeezed or widened so that its ink fits the width the game's font advances by.
+#include "engine/Font.h"
+#include "tools/datagen/Catalogue.h"
+#include "tools/datagen/FontLayout.h"
+#include "tools/datagen/TextureNames.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace datagen {
+
+namespace {
+
+// Codes 128..159 as the Windows Latin page has them (0: none).
+const uint16_t Cp1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                 0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+uint32_t CodePointOf(int code)
+{
+    if (code >= 128 && code < 160)
+        return Cp1252High[code - 128];
+    if (code == 127)
+        return 0;
+    return static_cast<uint32_t>(code);
+}
+
+} // namespace
+
+void WriteFontAtlas(Context& ctx)
+{
+    const int cell = FontCell;
+    Canvas atlas(cell * 16, cell * 16, Rgb(0xFFFFFF, 0));
+    const float em = FontCapHeight / TextRenderer::CapHeightPerEm;
+    for (int code = 33; code < 256; ++code) {
+        int cx = (code % 16) * cell, cy = (code / 16) * cell;
+        float allowed = GlyphWidths[static_cast<size_t>(code)] * static_cast<float>(cell) * 0.92f;
+        uint32_t cp = CodePointOf(code);
+        if (cp == 0 || !ctx.text.HasGlyph(cp, FontFace::SansBold)) {
+            // No character here: a hollow box, so that nothing is left blank.
+            float x0 = cx + cell / 2.0f - allowed * 0.4f, x1 = cx + cell / 2.0f + allowed * 0.4f;
+            float y0 = cy + static_cast<float>(FontBaseline - FontCapHeight), y1 = cy + static_cast<float>(FontBaseline);
+            atlas.FillRect(x0, y0, x1, y0 + 3, Rgb(0xFFFFFF));
+            atlas.FillRect(x0, y1 - 3, x1, y1, Rgb(0xFFFFFF));
+            atlas.FillRect(x0, y0, x0 + 3, y1, Rgb(0xFFFFFF));
+            atlas.FillRect(x1 - 3, y0, x1, y1, Rgb(0xFFFFFF));
+            continue;
+        }
+        GlyphImage natural = ctx.text.Glyph(cp, em, 1.0f, FontFace::SansBold);
+        float scale = natural.width > 0 ? std::clamp(allowed / static_cast<float>(natural.width), 0.5f, 1.2f) : 1.0f;
+        if (natural.width > 0 && natural.width * scale > allowed)
+            scale = allowed / static_cast<float>(natural.width);
+        GlyphImage g = ctx.text.Glyph(cp, em, scale, FontFace::SansBold);
+        int ox = cx + (cell - g.width) / 2;
+        int oy = cy + FontBaseline - g.top;
+        for (int j = 0; j < g.height; ++j)
+            for (int i = 0; i < g.width; ++i) {
+                int x = ox + i, y = oy + j;
+                if (x < cx || x >= cx + cell || y < cy || y >= cy + cell)
+                    continue;
+                atlas.At(x, y).a = std::max(atlas.At(x, y).a, g.coverage[static_cast<size_t>(j) * g.width + i] / 255.0f);
+            }
+    }
+    WriteTexture(ctx, tex::Font, atlas);
+}
+
+} // namespace datagen
