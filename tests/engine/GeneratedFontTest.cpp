@@ -46,8 +46,7 @@ void LinearFiltering()
 
 TEST(GeneratedFont, TextInkLandsInItsBoxInBothVideoModes)
 {
-    if (!harness::GeneratedDataAvailable())
-        GTEST_SKIP() << "no generated data set";
+    ASSERT_TRUE(harness::GeneratedDataAvailable()) << "the build generates the data set into " << harness::GeneratedDataDir();
     for (int mode : {fonttest::Mode800x600, fonttest::Mode1024x768}) {
         fonttest::VideoModeGame game(mode, harness::DataSet::Generated);
         ASSERT_TRUE(game.StartInMenu());

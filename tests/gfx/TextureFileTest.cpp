@@ -56,12 +56,6 @@ protected:
     void SetUp() override
     {
         DeviceTest::SetUp();
-        // A picture the decoders must read; without them there is nothing to test here.
-        uint8_t rgba[4] = {1, 2, 3, 255};
-        image::WritePng(dir.PathOf("probe.png"), rgba, 1, 1);
-        image::Image probe;
-        if (!image::LoadImageFile(dir.PathOf("probe.png"), probe))
-            GTEST_SKIP() << "the image decoders are not in this build";
         device->SetRenderState(gfx::RenderState::Lighting, 0);
         device->SetTextureStageState(0, StageState::MipFilter, gfx::FilterPoint);
         Clear(0xFF000000);

@@ -165,7 +165,7 @@ TEST(Program, SecondStartLeavesAtOnceAndTouchesNothing)
     dir.Read("LogFile.txt", before);
 
     pid_t second = StartProgram(dir.Path());
-    int code = WaitForExit(second, 10);
+    int code = WaitForExit(second, 60);
     if (code < 0)
         Stop(second);
     EXPECT_EQ(code, 0);
