@@ -83,19 +83,19 @@ struct Texture {
 std::map<std::string, Texture> textures;
 std::vector<bool> shown; // subsets to draw; empty: all
 
-void ParseParts(const std::string& spec)
+void ParseParts(const std::string& list)
 {
     size_t at = 0;
-    while (at < spec.size()) {
-        size_t comma = spec.find(',', at);
-        std::string item = spec.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+    while (at < list.size()) {
+        size_t comma = list.find(',', at);
+        std::string item = list.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
         size_t dash = item.find('-');
         int a = std::stoi(item), b = dash == std::string::npos ? a : std::stoi(item.substr(dash + 1));
         if (shown.size() <= static_cast<size_t>(b))
             shown.resize(static_cast<size_t>(b) + 1, false);
         for (int i = a; i <= b; ++i)
             shown[static_cast<size_t>(i)] = true;
-        at = comma == std::string::npos ? spec.size() : comma + 1;
+        at = comma == std::string::npos ? list.size() : comma + 1;
     }
 }
 
