@@ -32,7 +32,7 @@ const std::vector<std::string>& Files()
         std::error_code ec;
         for (const char* top : {"DATA", "kvdata"})
             for (auto it = fs::recursive_directory_iterator(fs::path(Root()) / top, ec); it != fs::recursive_directory_iterator(); ++it)
-                if (it->is_regular_file())
+                if (it->is_regular_file() && !harness::IsPlayersRecord(fs::relative(it->path(), Root()).string()))
                     out.push_back(fs::relative(it->path(), Root()).string());
         std::sort(out.begin(), out.end());
         return out;

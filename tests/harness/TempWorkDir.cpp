@@ -61,6 +61,11 @@ void TempWorkDir::MakeDir(const std::string& relative) const
     fs::create_directories(fs::path(path_) / relative, ec);
 }
 
+bool IsPlayersRecord(const std::string& relativePath)
+{
+    return relativePath == "DATA/options.dat" || relativePath == "DATA/profile.dat";
+}
+
 bool GeneratedDataAvailable() { return fs::is_directory(fs::path(ORVANEL_RUN_DIR) / "DATA"); }
 
 std::string GeneratedDataDir() { return ORVANEL_RUN_DIR; }
@@ -77,7 +82,10 @@ bool TempWorkDir::MirrorGeneratedData() const
         // The top folder first: its own files come before (or without) any subfolder.
         fs::create_directories(fs::path(path_) / top, ec);
         for (auto it = fs::recursive_directory_iterator(source, ec); it != fs::recursive_directory_iterator(); ++it) {
-            fs::path target = fs::path(path_) / top / fs::relative(it->path(), source);
+            fs::path relative = fs::relative(it->path(), source);
+            if (IsPlayersRecord((fs::path(top) / relative).string()))
+                continue;
+            fs::path target = fs::path(path_) / top / relative;
             if (it->is_directory())
                 fs::create_directories(target, ec);
             else

@@ -33,6 +33,9 @@ private:
 
 // The generated data set, when the build has made it.
 bool GeneratedDataAvailable();
+// Files in the run directory that playing there writes and the generator never does
+// ("DATA/options.dat", "DATA/profile.dat"): no part of the data set.
+bool IsPlayersRecord(const std::string& relativePath);
 std::string GeneratedDataDir();
 
 } // namespace harness
