@@ -11,6 +11,7 @@
 #include "engine/RenderPresets.h"
 #include "engine/TextureSlot.h"
 #include "harness/GameHarness.h"
+#include "harness/ScreenFrame.h"
 #include "world/CellManager.h"
 #include "world/LevelMeshTables.h"
 #include "world/LevelRecords.h"
@@ -203,14 +204,7 @@ TEST_F(GameFrames, LevelCellsSeenFromTheGameCamera)
 TEST_F(GameFrames, TextThroughTheGamesFont)
 {
     // The menu's way: screen transforms, the glyph texture, blending by the texture's alpha.
-    Device->Clear(gfx::ClearTarget | gfx::ClearZBuffer, 0xFF203040, 1.0f, 0);
-    Device->BeginScene();
-    Camera::ApplyScreenTransforms();
-    Device->SetRenderState(gfx::RenderState::Lighting, 0);
-    Device->SetRenderState(gfx::RenderState::ZEnable, 0);
-    Device->SetRenderState(gfx::RenderState::AlphaBlendEnable, 1);
-    Device->SetRenderState(gfx::RenderState::SrcBlend, gfx::BlendSrcAlpha);
-    Device->SetRenderState(gfx::RenderState::DestBlend, gfx::BlendInvSrcAlpha);
+    harness::BeginScreenFrame(0xFF203040);
     for (gfx::StageState filter : {gfx::StageState::MinFilter, gfx::StageState::MagFilter, gfx::StageState::MipFilter})
         Device->SetTextureStageState(0, filter, gfx::FilterLinear);
     SlotOf("DATA/sistem/FontTop.dds").Set();

@@ -7,6 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/Graphics.h"
 #include "harness/GameHarness.h"
+#include "harness/ScreenFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -54,17 +55,7 @@ public:
 };
 
 // Opaque black, no depth test, lighting off, alpha blending as the screens set it.
-inline void BeginTextFrame()
-{
-    Device->Clear(gfx::ClearTarget | gfx::ClearZBuffer, 0xFF000000u, 1.0f, 0);
-    Device->BeginScene();
-    Camera::ApplyScreenTransforms();
-    Device->SetRenderState(gfx::RenderState::Lighting, 0);
-    Device->SetRenderState(gfx::RenderState::ZEnable, 0);
-    Device->SetRenderState(gfx::RenderState::AlphaBlendEnable, 1);
-    Device->SetRenderState(gfx::RenderState::SrcBlend, gfx::BlendSrcAlpha);
-    Device->SetRenderState(gfx::RenderState::DestBlend, gfx::BlendInvSrcAlpha);
-}
+inline void BeginTextFrame() { harness::BeginScreenFrame(0xFF000000u); }
 
 struct Frame {
     std::vector<uint8_t> rgba;
