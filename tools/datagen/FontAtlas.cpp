@@ -59,7 +59,8 @@ void WriteFontAtlas(Context& ctx)
         for (int j = 0; j < g.height; ++j)
             for (int i = 0; i < g.width; ++i) {
                 int x = ox + i, y = oy + j;
-                if (x < cx || x >= cx + cell || y < cy || y >= cy + cell)
+                // Ink stays two texels inside its cell: a filtered glyph must not pick up its neighbour's.
+                if (x < cx + 2 || x >= cx + cell - 2 || y < cy + 2 || y >= cy + cell - 2)
                     continue;
                 atlas.At(x, y).a = std::max(atlas.At(x, y).a, g.coverage[static_cast<size_t>(j) * g.width + i] / 255.0f);
             }
