@@ -45,9 +45,13 @@ void FillPresentParams(const VideoMode& row)
     PresentParams.presentationInterval = 0;
 }
 
+// width / 800 to the nearest float (a float product is one step low for 640, 1152 and 1280),
+// so that it also equals height / 600.
+float ScreenScaleOf(const VideoMode& row) { return static_cast<float>(row.width * 0.00125); }
+
 void ApplyScreenSize(const VideoMode& row)
 {
-    ScreenScaleX = ScreenScaleY = static_cast<float>(row.width) * 0.00125f;
+    ScreenScaleX = ScreenScaleY = ScreenScaleOf(row);
     GameOptions.screenHeight = static_cast<float>(row.height);
     GameOptions.screenWidth = static_cast<float>(row.width);
 }
@@ -109,7 +113,7 @@ int Graphics::InitD3DDevice()
             return 0;
         }
     }
-    ScreenScaleX = ScreenScaleY = static_cast<float>(row.width) * 0.00125f;
+    ScreenScaleX = ScreenScaleY = ScreenScaleOf(row);
     LogFile::Write("Init D3DDevice and window - OK", " ");
     Camera::Initialize();
     return 1;

@@ -21,7 +21,7 @@ int LoadLevelMeshDef()
     LogFile::WriteNewLine();
     LogFile::Write("LoadLevelMeshDef", "");
     const int level = WorkingPlayerState.level;
-    LogFile::WriteInt("LoadLevel", level);
+    LogFile::WriteInt("LoadLevel - ", level);
     delete[] LevelMeshDefs;
     LevelMeshDefs = nullptr;
     LevelMeshCount = 0;

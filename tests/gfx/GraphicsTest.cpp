@@ -2,6 +2,7 @@
 // format by back-buffer format, and the screen scales after a mode change.
 #include "app/Options.h"
 #include "engine/Graphics.h"
+#include "engine/VideoModeGame.h"
 #include "harness/GameHarness.h"
 #include "platform/gfx/TestHooks.h"
 #include "platform/system/MessageBox.h"
@@ -125,6 +126,24 @@ TEST(GraphicsTest, ScreenSizeAfterResetToRow2)
     EXPECT_EQ(GameOptions.screenHeight, 600.0f);
     EXPECT_EQ(game.RunFrames(1), 1);
     ExpectFrameSize(game, 800, 600);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(GraphicsTest, ScreenScaleIsWidthOver800AndHeightOver600InEveryRow)
+{
+    // Started in 640 x 480: the scale of the device's creation.
+    fonttest::VideoModeGame game(0);
+    ASSERT_TRUE(game.Start());
+    EXPECT_EQ(ScreenScaleX, 640.0f / 800.0f);
+    EXPECT_EQ(ScreenScaleY, 480.0f / 600.0f);
+    for (int row = 0; row < VideoModeCount; ++row) {
+        GameOptions.videoMode = row;
+        Graphics::ResizeWindow();
+        const float width = static_cast<float>(VideoModes[row].width);
+        const float height = static_cast<float>(VideoModes[row].height);
+        EXPECT_EQ(ScreenScaleX, width / 800.0f) << "row " << row;
+        EXPECT_EQ(ScreenScaleY, height / 600.0f) << "row " << row;
+    }
     EXPECT_EQ(game.Finish(), 0);
 }
 

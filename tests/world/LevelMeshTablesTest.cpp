@@ -83,7 +83,7 @@ TEST_F(LevelMeshDefTest, CopiesTheTableOfTheCurrentLevel)
     EXPECT_EQ(LoadLevelMeshDef(), 1);
     ASSERT_EQ(LevelMeshCount, 101);
     EXPECT_EQ(std::memcmp(LevelMeshDefs, BuiltInLevelMeshDefs[2].data(), 7272), 0);
-    EXPECT_NE(Log().find("\n\nLoadLevelMeshDef - \nLoadLevel - 3\nLoadLevelMeshDef -  OK \n"), std::string::npos) << Log();
+    EXPECT_NE(Log().find("\n\nLoadLevelMeshDef - \nLoadLevel -  - 3\nLoadLevelMeshDef -  OK \n"), std::string::npos) << Log();
 
     for (int level : {0, 11, -3}) {
         WorkingPlayerState.level = level;
