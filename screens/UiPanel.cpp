@@ -86,8 +86,9 @@ void UiPanel::StoreText(UiWidget& w, const char* text) const
     const size_t capacity = static_cast<size_t>(tables_.textLength > 0 ? tables_.textLength : 1);
     const size_t limit = capacity < sizeof(w.text) ? capacity : sizeof(w.text);
     const size_t length = text ? strnlen(text, limit - 1) : 0;
+    // A screen may hand a widget its own text back when it lays out again.
     if (length > 0)
-        std::memcpy(w.text, text, length);
+        std::memmove(w.text, text, length);
     w.text[length] = '\0';
 }
 

@@ -162,6 +162,12 @@ TEST_F(Panel, ReplacedTextKeepsItsBoxAndTextsAreCutToTheScreensField)
     EXPECT_EQ(std::string(records.widgets[12].text), longText.substr(0, 35));
     screen().SetItemText(12, longText.c_str());
     EXPECT_EQ(std::string(records.widgets[12].text).size(), 35u);
+
+    // Laid out again with its own text: the copy onto itself keeps it whole.
+    screen().SetItemText(11, records.widgets[11].text + 2);
+    EXPECT_STREQ(records.widgets[11].text, "MUCH LONGER TEXT");
+    screen().SetTextItem(11, 10, -266, 0.5f, records.widgets[11].text, kAmber, kWhite, 0, 1);
+    EXPECT_STREQ(records.widgets[11].text, "MUCH LONGER TEXT");
 }
 
 TEST_F(Panel, ImageQuadsAndTheTableReset)
