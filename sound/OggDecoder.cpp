@@ -27,9 +27,9 @@ int OggDecoder::Opened(audio::OggVorbisReader::OpenResult result)
         return Close(2);
     MakePcmFormat(format, static_cast<int>(stream.Rate()), channels);
     // A length past what an int holds is the file's claim, not its sound: keep whole frames.
-    int64_t bytes = samples * 2 * channels;
-    int64_t limit = INT_MAX - INT_MAX % (2 * channels);
-    totalBytes = static_cast<int>(bytes < limit ? bytes : limit);
+    int64_t frame = 2 * channels;
+    int64_t limit = INT_MAX - INT_MAX % frame;
+    totalBytes = static_cast<int>(samples < limit / frame ? samples * frame : limit);
     Rewind();
     return 0;
 }

@@ -10,6 +10,7 @@
 
 #include <dirent.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -148,6 +149,59 @@ TEST(OggDecoder, ATinyLoopFillsARingByLooping)
     std::vector<uint8_t> ring = ReadAll(d, 0x20000, 1);
     for (size_t at = 0; at + 200 <= ring.size(); at += 200)
         ASSERT_TRUE(std::equal(once.begin(), once.end(), ring.begin() + static_cast<long>(at))) << at;
+}
+
+namespace {
+
+// The Ogg page checksum: CRC-32 of polynomial 0x04C11DB7, unreflected, over the page with
+// its checksum field zeroed.
+void SetOggPageChecksum(std::string& file, size_t page, size_t pageSize)
+{
+    for (int i = 0; i < 4; ++i)
+        file[page + 22 + i] = 0;
+    uint32_t crc = 0;
+    for (size_t i = page; i < page + pageSize; ++i) {
+        crc ^= static_cast<uint32_t>(static_cast<uint8_t>(file[i])) << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 0x80000000u ? crc << 1 ^ 0x04C11DB7u : crc << 1;
+    }
+    for (int i = 0; i < 4; ++i)
+        file[page + 22 + i] = static_cast<char>(crc >> (8 * i));
+}
+
+// The file with the granule position of its last page replaced: the length it claims.
+std::string WithClaimedLength(std::string file, int64_t samples)
+{
+    size_t last = file.rfind("OggS");
+    size_t segments = static_cast<uint8_t>(file[last + 26]);
+    size_t size = 27 + segments;
+    for (size_t i = 0; i < segments; ++i)
+        size += static_cast<uint8_t>(file[last + 27 + i]);
+    for (int i = 0; i < 8; ++i)
+        file[last + 6 + i] = static_cast<char>(static_cast<uint64_t>(samples) >> (8 * i));
+    SetOggPageChecksum(file, last, size);
+    return file;
+}
+
+} // namespace
+
+TEST(OggDecoder, ALengthPastWhatAnIntHoldsIsCutToWholeFrames)
+{
+    // Five seconds, in more than one page: the last one's granule position is the length.
+    std::string tone = harness::EncodeOggVorbis(harness::SineTone(110250, 2, 22050, 500.0, 0.3), 2, 22050);
+    const int longest = INT_MAX - INT_MAX % 4;
+    for (int64_t claim : {int64_t{1} << 40, (int64_t{1} << 62) + 1000, INT64_MAX}) {
+        std::string file = WithClaimedLength(tone, claim);
+        OggDecoder d;
+        ASSERT_EQ(d.OpenMemory(file.data(), file.size()), 0) << claim;
+        EXPECT_EQ(d.totalBytes, longest) << claim;
+        // What the file really holds plays, then silence.
+        std::vector<uint8_t> out(600000, 0xAA);
+        int got = d.Read(out.data(), static_cast<int>(out.size()), 0);
+        EXPECT_GE(got, 441000) << claim;
+        EXPECT_LT(got, 460000) << claim;
+        EXPECT_EQ(out.back(), 0) << claim;
+    }
 }
 
 TEST(WavDecoder, EachAcceptedFormat)
