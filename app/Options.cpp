@@ -24,7 +24,8 @@ bool RepairOptions(Options& o)
         o.videoMode = 5;
     if (o.lightQuality < 0 || o.lightQuality > 2)
         o.lightQuality = 1;
-    // The window creation and the switch read any value but 0 as full screen.
+    // The device takes any value but 0 as full screen, the window any value but 1 as a
+    // window: one value makes them agree.
     if (o.fullScreen != 0 && o.fullScreen != 1)
         o.fullScreen = 1;
     return std::memcmp(&before, &o, sizeof o) != 0;

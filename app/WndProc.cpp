@@ -3,6 +3,8 @@
 #include "app/WinMain.h"
 #include "platform/window/Keys.h"
 
+#include <algorithm>
+
 int MouseLeftDown = 0;
 int MouseLeftUp = 0;
 int MouseRightUp = 0;
@@ -32,17 +34,22 @@ int64_t WndProc(const plat::WindowMessage& message)
         return 0;
     case MessageKind::KeyDown:
         if (message.wParam == plat::key::Backspace && NameEntryActive == 1) {
+            NameEntryLength = std::clamp(NameEntryLength, 0, kNameLimit);
             if (NameEntryLength > 0)
                 --NameEntryLength;
             NameEntryText[NameEntryLength] = '\0';
         }
         return 0;
     case MessageKind::Char:
-        // Read as a signed byte: codes 32..127 are taken, 128..255 are negative and refused.
-        if (NameEntryActive == 1 && static_cast<signed char>(message.wParam & 0xFF) > 31 && NameEntryLength < kNameLimit) {
-            NameEntryText[NameEntryLength] = static_cast<char>(message.wParam & 0xFF);
-            NameEntryText[NameEntryLength + 1] = '\0';
-            ++NameEntryLength;
+        if (NameEntryActive == 1) {
+            // The length is the menu's too: never trust it as an index.
+            NameEntryLength = std::clamp(NameEntryLength, 0, kNameLimit);
+            // Read as a signed byte: codes 32..127 are taken, 128..255 are negative and refused.
+            if (static_cast<signed char>(message.wParam & 0xFF) > 31 && NameEntryLength < kNameLimit) {
+                NameEntryText[NameEntryLength] = static_cast<char>(message.wParam & 0xFF);
+                NameEntryText[NameEntryLength + 1] = '\0';
+                ++NameEntryLength;
+            }
         }
         return 0;
     case MessageKind::LButtonDown:

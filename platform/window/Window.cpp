@@ -133,10 +133,6 @@ void QueueActivation(bool active)
     g_active = active;
     if (!active && (g_fullScreen || (g_window && (SDL_GetWindowFlags(g_window) & SDL_WINDOW_MINIMIZED))))
         ++g_awayCount;
-    if (!active) {
-        std::fill(std::begin(g_scancodeDown), std::end(g_scancodeDown), false);
-        std::fill(std::begin(g_buttonDown), std::end(g_buttonDown), false);
-    }
     g_queue.push_back(RawEvent{MessageKind::ActivateApp, SDL_SCANCODE_UNKNOWN, 0, 0, 0, active ? 1u : 0u});
 }
 
@@ -214,6 +210,13 @@ void Apply(const RawEvent& r)
     case MessageKind::RButtonUp: g_buttonDown[1] = false; break;
     case MessageKind::MButtonDown: g_buttonDown[2] = true; break;
     case MessageKind::MButtonUp: g_buttonDown[2] = false; break;
+    case MessageKind::ActivateApp:
+        // Keys held when the focus went stay with the window that took it.
+        if (r.wParam == 0) {
+            std::fill(std::begin(g_scancodeDown), std::end(g_scancodeDown), false);
+            std::fill(std::begin(g_buttonDown), std::end(g_buttonDown), false);
+        }
+        break;
     case MessageKind::MouseMove:
         g_cursorX += r.dx;
         g_cursorY += r.dy;

@@ -63,6 +63,19 @@ TEST_F(NameEntry, BackspaceShortensAndStopsAtEmpty)
     EXPECT_STREQ(NameEntryText, "");
 }
 
+TEST_F(NameEntry, ALengthOutOfRangeIsNeverUsedAsAnIndex)
+{
+    NameEntryLength = 40;
+    Send(MessageKind::Char, 'Z');
+    EXPECT_EQ(NameEntryLength, 12);
+    NameEntryLength = -5;
+    Send(MessageKind::KeyDown, plat::key::Backspace);
+    EXPECT_EQ(NameEntryLength, 0);
+    Send(MessageKind::Char, 'Z');
+    EXPECT_EQ(NameEntryLength, 1);
+    EXPECT_STREQ(NameEntryText, "Z");
+}
+
 TEST_F(NameEntry, NothingIsTakenWhileTheEntryIsClosed)
 {
     NameEntryActive = 0;

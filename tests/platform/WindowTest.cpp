@@ -175,3 +175,18 @@ TEST_F(PumpTest, CursorCounterAndClamp)
     EXPECT_GT(y, 0);
     EXPECT_LT(y, 100000);
 }
+
+TEST_F(PumpTest, KeysHeldWhenTheFocusGoesAreReleasedInOrder)
+{
+    plat::inject::Key(plat::key::Escape, true);
+    plat::inject::Focus(false);
+    plat::WindowMessage m;
+    ASSERT_TRUE(plat::PeekWindowMessage(m));
+    EXPECT_EQ(m.kind, plat::MessageKind::KeyDown);
+    EXPECT_TRUE(plat::IsKeyDown(plat::key::Escape)); // down until the focus loss is taken
+    ASSERT_TRUE(plat::PeekWindowMessage(m));
+    EXPECT_EQ(m.kind, plat::MessageKind::ActivateApp);
+    EXPECT_FALSE(plat::IsKeyDown(plat::key::Escape));
+    plat::inject::Focus(true);
+    Drain();
+}
