@@ -1,6 +1,6 @@
 #include "harness/SoundFixtures.h"
 
-#include <vorbis/vorbisenc.h>
+#include "tools/datagen/vorbis/VorbisEncoder.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -23,11 +23,6 @@ void Put16(std::string& s, uint16_t v)
     s += static_cast<char>(v >> 8);
 }
 
-void Append(std::string& out, const ogg_page& page)
-{
-    out.append(reinterpret_cast<const char*>(page.header), static_cast<size_t>(page.header_len));
-    out.append(reinterpret_cast<const char*>(page.body), static_cast<size_t>(page.body_len));
-}
 
 } // namespace
 
@@ -44,63 +39,12 @@ std::vector<int16_t> SineTone(int frames, int channels, int rate, double hz, dou
 
 std::string EncodeOggVorbis(const std::vector<int16_t>& pcm, int channels, int rate, float quality)
 {
-    vorbis_info info;
-    vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, channels, rate, quality) != 0)
+    std::string out = vorbisenc::EncodeOggVorbis(pcm.size() / static_cast<size_t>(channels), channels, rate, quality, 1,
+                                                 [&](size_t frame, int channel) {
+                                                     return pcm[frame * static_cast<size_t>(channels) + static_cast<size_t>(channel)] / 32768.0f;
+                                                 });
+    if (out.empty())
         std::abort();
-    vorbis_comment comment;
-    vorbis_comment_init(&comment);
-    vorbis_dsp_state dsp;
-    vorbis_analysis_init(&dsp, &info);
-    vorbis_block block;
-    vorbis_block_init(&dsp, &block);
-    ogg_stream_state stream;
-    ogg_stream_init(&stream, 1);
-
-    std::string out;
-    ogg_packet header, headerComment, headerCode;
-    vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
-    ogg_stream_packetin(&stream, &header);
-    ogg_stream_packetin(&stream, &headerComment);
-    ogg_stream_packetin(&stream, &headerCode);
-    ogg_page page;
-    while (ogg_stream_flush(&stream, &page))
-        Append(out, page);
-
-    const size_t frames = pcm.size() / channels;
-    size_t done = 0;
-    bool ended = false;
-    while (!ended) {
-        size_t n = std::min<size_t>(1024, frames - done);
-        if (n == 0) {
-            vorbis_analysis_wrote(&dsp, 0);
-        } else {
-            float** in = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
-            for (size_t i = 0; i < n; ++i)
-                for (int c = 0; c < channels; ++c)
-                    in[c][i] = pcm[(done + i) * channels + c] / 32768.0f;
-            vorbis_analysis_wrote(&dsp, static_cast<int>(n));
-            done += n;
-        }
-        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-            vorbis_analysis(&block, nullptr);
-            vorbis_bitrate_addblock(&block);
-            ogg_packet packet;
-            while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
-                ogg_stream_packetin(&stream, &packet);
-                while (ogg_stream_pageout(&stream, &page)) {
-                    Append(out, page);
-                    if (ogg_page_eos(&page))
-                        ended = true;
-                }
-            }
-        }
-    }
-    ogg_stream_clear(&stream);
-    vorbis_block_clear(&block);
-    vorbis_dsp_clear(&dsp);
-    vorbis_comment_clear(&comment);
-    vorbis_info_clear(&info);
     return out;
 }
 

@@ -122,7 +122,10 @@ void AddScenery(CellFiller& cell, Rng& rng, int look, bool water)
     for (int i = 0; i < pieces; ++i) {
         float side = (i % 2) ? 1.0f : -1.0f, z = rng.Range(20, 380);
         int type = 81 + rng.Int(0, 15);
-        cell.Env(type, side * std::min(185.0f, 85 + 0.25f * z + rng.Range(0, 30)), 0, z, rng.Range(0, 2 * Pi));
+        // Draws one at a time: the order of a call's arguments is the compiler's to choose.
+        float turn = rng.Range(0, 2 * Pi);
+        float offset = rng.Range(0, 30);
+        cell.Env(type, side * std::min(185.0f, 85 + 0.25f * z + offset), 0, z, turn);
     }
     if (water)
         cell.Env(look == 1 && rng.Chance(0.5f) ? 145 : 144, 0, 0.6f, 200);
@@ -178,7 +181,10 @@ void FillCorridor(CellFiller& cell, Rng& rng, int level, int row, bool onPath, s
     int props = 2 + rng.Int(0, 2);
     for (int i = 0; i < props; ++i) {
         float side = (i % 2) ? 1.0f : -1.0f, z = rng.Range(60, 370);
-        cell.Enemy(202 + rng.Int(0, 27), side * std::min(140.0f, 70 + 0.2f * z + rng.Range(0, 20)), 0, z, rng.Range(0, 2 * Pi));
+        float turn = rng.Range(0, 2 * Pi);
+        float offset = rng.Range(0, 20);
+        int type = 202 + rng.Int(0, 27);
+        cell.Enemy(type, side * std::min(140.0f, 70 + 0.2f * z + offset), 0, z, turn);
     }
     if (!onPath || row < 2)
         return;
@@ -206,8 +212,12 @@ void FillCorridor(CellFiller& cell, Rng& rng, int level, int row, bool onPath, s
         int reserved = (cell.EnemyCount() % 5 == 3) ? 0x5A000000 + level * 256 + row : 0;
         cell.Enemy(type, x, 0, z, IsWalkerOrFlyer(type) ? 0.0f : rng.Range(0, 2 * Pi), reserved);
     }
-    if (rng.Chance(0.15f))
-        cell.Enemy(518 + rng.Int(0, 3), rng.Range(-100, 100), 0.5f, rng.Range(40, 360), rng.Range(0, 2 * Pi));
+    if (rng.Chance(0.15f)) {
+        float turn = rng.Range(0, 2 * Pi);
+        float z = rng.Range(40, 360);
+        float x = rng.Range(-100, 100);
+        cell.Enemy(518 + rng.Int(0, 3), x, 0.5f, z, turn);
+    }
 }
 
 void BuildLevel(int level, std::vector<EnvCellRecord>& env, std::vector<EnemyCellRecord>& enemy)

@@ -18,8 +18,11 @@ UvRect S(int cell) { return CellUv(Scenery::Atlas(), cell); }
 
 void Stone(MeshBuilder& m, Rng& rng, float x, float z, float r, int cell)
 {
-    AddEllipsoid(m, Chain(RotateY(rng.Range(0, Pi)), Translate(x, r * 0.3f, z)), {r, r * rng.Range(0.5f, 0.8f), r * rng.Range(0.7f, 1.0f)},
-                 S(cell), 9, 6);
+    // Draws one at a time: the order of a call's arguments is the compiler's to choose.
+    float height = r * rng.Range(0.5f, 0.8f);
+    float depth = r * rng.Range(0.7f, 1.0f);
+    float turn = rng.Range(0, Pi);
+    AddEllipsoid(m, Chain(RotateY(turn), Translate(x, r * 0.3f, z)), {r, height, depth}, S(cell), 9, 6);
 }
 
 void Tuft(MeshBuilder& m, Rng& rng, float x, float z, float height, int cell, int blades)
@@ -100,8 +103,10 @@ void WriteStatics(Context& ctx)
         case 1: Stone(m, rng, 0, 0, 14, Scenery::StoneGrey); break;
         case 2: Stone(m, rng, 0, 0, 18, Scenery::StoneBrown); Stone(m, rng, 14, 8, 8, Scenery::StoneBrown); break;
         case 3:
-            for (int k = 0; k < 4; ++k)
-                Stone(m, rng, rng.Range(-14, 14), rng.Range(-14, 14), rng.Range(5, 10), Scenery::StoneMoss);
+            for (int k = 0; k < 4; ++k) {
+                float r = rng.Range(5, 10), z = rng.Range(-14, 14), x = rng.Range(-14, 14);
+                Stone(m, rng, x, z, r, Scenery::StoneMoss);
+            }
             break;
         case 4: Tuft(m, rng, 0, 0, 18, Scenery::Grass, 9); break;
         case 5: Tuft(m, rng, 0, 0, 14, Scenery::GrassDry, 7); Tuft(m, rng, 10, 6, 10, Scenery::GrassDry, 5); break;
@@ -117,8 +122,10 @@ void WriteStatics(Context& ctx)
             AddDisc(m, Translate(0, 10, 0), 8, S(Scenery::WoodCut), 10);
             break;
         case 14:
-            for (int k = 0; k < 7; ++k)
-                Stone(m, rng, rng.Range(-20, 20), rng.Range(-20, 20), rng.Range(2.5f, 5), Scenery::Pebble);
+            for (int k = 0; k < 7; ++k) {
+                float r = rng.Range(2.5f, 5), z = rng.Range(-20, 20), x = rng.Range(-20, 20);
+                Stone(m, rng, x, z, r, Scenery::Pebble);
+            }
             break;
         case 15:
             for (int k = 0; k < 9; ++k) {

@@ -243,9 +243,13 @@ void DrawHive(Canvas& c, float cx, float top, float scale, int stage)
     }
     if (stage > 0) {
         Rng rng(70 + static_cast<uint64_t>(stage));
-        for (int b = 0; b < stage; ++b)
-            DrawBee(c, cx + rng.Range(-105, 105) * scale, top + rng.Range(0, rows * cell * 1.5f), 10 * scale,
-                    rng.Range(-0.5f, 0.5f));
+        for (int b = 0; b < stage; ++b) {
+            // Draws one at a time: the order of a call's arguments is the compiler's to choose.
+            float tilt = rng.Range(-0.5f, 0.5f);
+            float y = rng.Range(0, rows * cell * 1.5f);
+            float x = rng.Range(-105, 105);
+            DrawBee(c, cx + x * scale, top + y, 10 * scale, tilt);
+        }
     }
 }
 

@@ -263,7 +263,9 @@ Track MakeTheme(const ThemeStyle& s)
             for (int n = 0; n < notes; ++n) {
                 if (rng.Chance(0.15f))
                     continue;
-                int degree = chord + 2 * rng.Int(0, 3) + (rng.Chance(0.25f) ? 1 : 0);
+                int step = rng.Int(0, 3);
+                int sharp = rng.Chance(0.25f) ? 1 : 0;
+                int degree = chord + 2 * step + sharp;
                 float len = beat / static_cast<float>(notes);
                 float hz = NoteHz(degreeNote(degree, 1));
                 ToneVoice lead = Tone(tb + len * static_cast<float>(n), len * 0.95f, hz, hz, s.lead, 0.16f, 0.01f, len * 0.7f);

@@ -95,8 +95,11 @@ public:
     {
         for (int i = 0; i < count; ++i) {
             float r = rng_.Range(rMin, rMax);
-            Decal(EllipseOutline(r, r * rng_.Range(0.6f, 1.0f), 12, rng_.Range(-180 + r, 180 - r), rng_.Range(r, 400 - r)),
-                  cell, 0.05f * static_cast<float>(i % 3));
+            // Draws one at a time: the order of a call's arguments is the compiler's to choose.
+            float z = rng_.Range(r, 400 - r);
+            float x = rng_.Range(-180 + r, 180 - r);
+            float squash = rng_.Range(0.6f, 1.0f);
+            Decal(EllipseOutline(r, r * squash, 12, x, z), cell, 0.05f * static_cast<float>(i % 3));
         }
     }
 
