@@ -1,6 +1,6 @@
 #include "screens/Overlay.h"
 
-int OverlayState = 0;
+int OverlayState = OverlayPlay;
 
 int UpdateOverlay() { return 1; }
 int ShowHint(int) { return 1; }

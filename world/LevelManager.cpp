@@ -1,6 +1,62 @@
 #include "world/LevelManager.h"
 
-int LevelManager::Initialaze_Level_Manager() { return 1; }
-int LevelManager::Destroy_Level_Manager() { return 1; }
+#include "app/LogFile.h"
+#include "app/Timer.h"
+#include "engine/Camera.h"
+#include "engine/LightManager.h"
+#include "sound/SoundManager.h"
+#include "world/CellManager.h"
+#include "world/LevelMeshList.h"
+#include "world/LevelStatistics.h"
+#include "world/LevelTextureList.h"
+#include "world/Player.h"
+#include "world/PlayerState.h"
+
+int LevelMusicTheme(int level)
+{
+    if (level < 1 || level > 11)
+        return -1;
+    return level >= 9 ? Theme5 : (level + 1) / 2;
+}
+
+// The order matters: the texture list reads and rewrites the meshes' materials, and creating
+// the start cell's objects reads both.
+int LevelManager::Initialaze_Level_Manager()
+{
+    LogFile::Write("LevelManager", " Initialaze_Level_Manager");
+    // EffectsManager::Init(): shots, debris, particles.
+    LevelMeshList::FillLevelMeshList();
+    // BonusSistem::Init().
+    LevelTextureList::LoadLevelTexturelList();
+    CellManager::InitCellManager();
+    Player::Init();
+    Camera::SetCamera(CameraGame);
+    LightManager::Init();
+    // ShadowPlane::Init().
+    // StartHut(): the heads-up display and the overlay state.
+    Timer::Reset();
+    int theme = LevelMusicTheme(WorkingPlayerState.level);
+    if (theme >= 0)
+        SoundManager::PlayMusic(theme);
+    return 1;
+}
+
+int LevelManager::Destroy_Level_Manager()
+{
+    // DestroyOverlay(): the heads-up display, and an open in-game menu or game shop.
+    // EffectsManager::Destroy().
+    // ShadowPlane::Destroy().
+    Player::Destroy();
+    CellManager::DestroyCellManager();
+    // BonusSistem::Destroy().
+    LevelTextureList::DeleteLevelTexturelList();
+    LevelMeshList::DeleteLevelMeshList();
+    LogLevelStatistics();
+    return 1;
+}
+
+// ShadowPlane::Destroy(): the shadow render target is the one resource a reset loses.
 int LevelManager::OnDeviceLost() { return 1; }
+
+// ShadowPlane::Init(), then ResetHutLayout().
 int LevelManager::OnDeviceReset() { return 1; }

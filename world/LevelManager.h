@@ -1,5 +1,6 @@
 #pragma once
-// Builds a level with its resources and tears it down.
+// Builds a level from nothing in a fixed order and tears it down in its own order, writing
+// the run's statistics to the log; also the two hooks around a device reset.
 
 class LevelManager {
 public:
@@ -8,3 +9,6 @@ public:
     int OnDeviceLost();
     int OnDeviceReset();
 };
+
+// The theme a level plays (levels 1..11); -1 for any other level, which changes nothing.
+int LevelMusicTheme(int level);

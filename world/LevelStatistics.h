@@ -24,3 +24,7 @@ extern LevelStatisticsCounters LevelStatistics;
 
 // All fourteen counters 0.
 void ClearLevelStatistics();
+
+// The statistics block of a level teardown in the log: the labelled counters, then one row of
+// sixteen values led by the levels completed.
+void LogLevelStatistics();

@@ -1,10 +1,12 @@
 #include "harness/GameHarness.h"
 
+#include "app/Application.h"
 #include "app/LogFile.h"
 #include "engine/Graphics.h"
 #include "platform/image/PngWriter.h"
 #include "platform/system/MessageBox.h"
 #include "platform/window/Window.h"
+#include "world/PlayerState.h"
 
 #include <algorithm>
 
@@ -93,6 +95,21 @@ bool GameHarness::RunUntil(const std::function<bool()>& done, int maxFrames)
     until_ = nullptr;
     untilHeld_ = false;
     return held;
+}
+
+bool GameHarness::StartLevel(int level)
+{
+    if (!RunUntil([] { return AppState == 4; }, 100))
+        return false;
+    FreshGameState();
+    if (level == 1) {
+        StorePlayerState();
+        BackupProfile();
+    }
+    WorkingPlayerState.level = level;
+    WorkingPlayerState.startCell = 2;
+    AppState = 5;
+    return RunUntil([] { return AppState == 7; }, 10) && RunFrames(1) == 1;
 }
 
 void GameHarness::MoveMouse(int dx, int dy) { plat::inject::MouseMove(dx, dy); }

@@ -40,6 +40,12 @@ public:
     int FramesRun() const { return frames_; }
     bool QuitSeen() const { return QuitRequested != 0; }
 
+    // From wherever the game is, on to the menu, then into level 1..10 as the menu starts it:
+    // a fresh game for level 1 (stored and backed up, as START GAME does), the developer
+    // shortcut's fresh game at that level otherwise; startCell 2 in both. Runs until the
+    // first play frame has run; false when play was not reached.
+    bool StartLevel(int level);
+
     // Input, delivered before the next frame in the order given.
     void MoveMouse(int dx, int dy);
     void PressLeft();

@@ -1,0 +1,223 @@
+#include "world/GameProcessor.h"
+
+#include "app/LogFile.h"
+#include "engine/Mesh.h"
+#include "world/CellManager.h"
+#include "world/LevelData.h"
+#include "world/LevelMeshList.h"
+#include "world/objects/EnemyObject.h"
+#include "world/objects/EnvObject.h"
+
+#include <initializer_list>
+#include <string>
+
+GameProcessor GameProcessors[GameProcessorCount];
+
+namespace {
+
+template <class Kind>
+EnvObject* MakeEnv()
+{
+    return new Kind();
+}
+
+template <class Kind>
+EnemyObject* MakeEnemy()
+{
+    return new Kind();
+}
+
+const EnvTypeRow EnvTypeRows[] = {
+    {1, 129, MakeEnv<EnvObject>},
+    {132, 141, MakeEnv<EnvAnimated>},
+    {144, 147, MakeEnv<EnvBrook>},
+};
+
+// One row per enemy-layer class, in type-id order, added with its class:
+// {first, last, MakeEnemy<Kind>, &LevelStatisticsCounters::NumEnemy or nullptr}.
+constexpr std::initializer_list<EnemyTypeRow> EnemyTypeRows = {};
+
+// The level mesh of a type id, or null when no level mesh list holds it.
+Mesh* MeshOfType(int typeId)
+{
+    if (typeId < 0 || typeId >= TypeIdLimit || !LevelMeshes)
+        return nullptr;
+    int index = TypeToMesh[typeId];
+    return index >= 0 && index < LevelMeshCount ? LevelMeshes[index] : nullptr;
+}
+
+int TextureOfSubset(const Mesh& mesh, int subset)
+{
+    return subset >= 0 && static_cast<size_t>(subset) < mesh.materialIndices.size()
+               ? mesh.materialIndices[static_cast<size_t>(subset)]
+               : 0;
+}
+
+MeshBounds BoundsOfSubset(const Mesh& mesh, int subset)
+{
+    return subset >= 0 && static_cast<size_t>(subset) < mesh.subsetBounds.size()
+               ? mesh.subsetBounds[static_cast<size_t>(subset)]
+               : MeshBounds{};
+}
+
+template <class Entry, int N>
+int UsedEntries(const Entry (&entries)[N])
+{
+    int used = 0;
+    for (const Entry& e : entries)
+        used += e.used == 1 ? 1 : 0;
+    return used;
+}
+
+EnvObject* MakeEnvObject(const EnvEntry& e)
+{
+    const EnvTypeRow* row = FindEnvTypeRow(e.typeId);
+    Mesh* mesh = MeshOfType(e.typeId);
+    if (!row || !mesh)
+        return nullptr;
+    EnvObject* o = row->make();
+    o->Setup(mesh->subsetCount, e.position[0], e.position[1], e.position[2], e.rotation[0], e.rotation[1],
+             e.rotation[2], e.typeId);
+    o->modelIndex = TypeToMesh[e.typeId];
+    for (int i = 0; i < o->partCount; ++i)
+        o->parts[i].texture = TextureOfSubset(*mesh, i);
+    o->Init();
+    return o;
+}
+
+EnemyObject* MakeEnemyObject(const EnemyEntry& e, int processorSlot)
+{
+    const EnemyTypeRow* row = FindEnemyTypeRow(e.typeId);
+    Mesh* mesh = MeshOfType(e.typeId);
+    if (!row || !mesh)
+        return nullptr;
+    EnemyObject* o = row->make();
+    if (row->counter)
+        LevelStatistics.*(row->counter) += 1;
+    int attachCount = mesh->attachPointCount;
+    int partCount = mesh->subsetCount - attachCount; // the last subsets are muzzles, not drawn
+    o->Setup(partCount, attachCount, e.position[0], e.position[1], e.position[2], e.rotation[0], e.rotation[1],
+             e.rotation[2], e.typeId);
+    o->modelIndex = TypeToMesh[e.typeId];
+    const MeshBounds& b = mesh->bounds;
+    o->boundsHigh = mathx::Vec3Add(o->position, {b.highX, b.highY, b.highZ});
+    o->boundsLow = mathx::Vec3Add(o->position, {b.lowX, b.lowY, b.lowZ});
+    o->boundsRadius = b.radius;
+    o->processorSlot = processorSlot;
+    for (int i = 0; i < o->partCount; ++i) {
+        EnemyObjectPart& p = o->parts[i];
+        MeshBounds s = BoundsOfSubset(*mesh, i);
+        p.texture = TextureOfSubset(*mesh, i);
+        p.boxLow = {s.lowX, s.lowY, s.lowZ};
+        p.boxHigh = {s.highX, s.highY, s.highZ};
+        p.radius = s.radius;
+        p.centre = {s.centreX, s.centreY, s.centreZ};
+    }
+    for (int j = 0; j < o->attachCount; ++j) {
+        MeshBounds s = BoundsOfSubset(*mesh, o->partCount + j);
+        o->attachPoints[j] = {s.id, s.centreX, s.centreY, s.centreZ};
+    }
+    o->Init();
+    return o;
+}
+
+} // namespace
+
+const EnvTypeRow* FindEnvTypeRow(int typeId)
+{
+    for (const EnvTypeRow& row : EnvTypeRows)
+        if (typeId >= row.first && typeId <= row.last)
+            return &row;
+    return nullptr;
+}
+
+const EnemyTypeRow* FindEnemyTypeRow(int typeId)
+{
+    for (const EnemyTypeRow& row : EnemyTypeRows)
+        if (typeId >= row.first && typeId <= row.last)
+            return &row;
+    return nullptr;
+}
+
+bool InsideUpdateWindow(float x, float y, float z)
+{
+    return x >= ScrollPosition.x - 150.0f && x <= ScrollPosition.x + 150.0f && y >= -20.0f && y <= 200.0f &&
+           z >= ScrollPosition.z - 50.0f && z <= ScrollPosition.z + 400.0f;
+}
+
+int GameProcessor::InitCell(int cell_)
+{
+    active = 1;
+    cell = cell_;
+    const bool held = cell >= 0 && cell < CellTotal;
+    // Sized from the used flags, never from the record's count, which a file may get wrong.
+    const EnvCellRecord* env = held && EnvLevelData ? &EnvLevelData[cell] : nullptr;
+    envObjects = new EnvObject*[env ? UsedEntries(env->entries) : 0]();
+    envCount = 0;
+    if (env)
+        for (const EnvEntry& e : env->entries)
+            if (e.used == 1)
+                if (EnvObject* o = MakeEnvObject(e))
+                    envObjects[envCount++] = o;
+
+    const EnemyCellRecord* enemy = held && EnemyLevelData ? &EnemyLevelData[cell] : nullptr;
+    enemyObjects = new EnemyObject*[enemy ? UsedEntries(enemy->entries) : 0]();
+    enemyCount = 0;
+    if (enemy)
+        for (const EnemyEntry& e : enemy->entries)
+            if (e.used == 1)
+                if (EnemyObject* o = MakeEnemyObject(e, slot))
+                    enemyObjects[enemyCount++] = o;
+
+    LogFile::WriteNewLine();
+    LogFile::Write("InitCell Number-", std::to_string(cell).c_str());
+    return 1;
+}
+
+int GameProcessor::Update()
+{
+    for (int i = 0; i < envCount; ++i)
+        if (envObjects[i]->active == 1)
+            envObjects[i]->Update();
+    for (int i = 0; i < enemyCount; ++i) {
+        EnemyObject& o = *enemyObjects[i];
+        if (InsideUpdateWindow(o.position.x, o.position.y, o.position.z)) {
+            o.Update();
+            continue;
+        }
+        if (o.active == 1) {
+            if (o.typeId >= 303 && o.typeId <= 322 && o.hasNectar == 1)
+                LevelStatistics.NumNotCollecteHoney += static_cast<int>(o.honeyGive);
+            o.ReleaseShadows();
+        }
+        o.active = 0;
+    }
+    return 1;
+}
+
+int GameProcessor::DestoryGameProcessor()
+{
+    LogFile::WriteNewLine();
+    LogFile::Write("DestoryGameProcessor - ", std::to_string(cell).c_str());
+    if (envObjects) {
+        for (int i = 0; i < envCount; ++i) {
+            envObjects[i]->Release();
+            delete envObjects[i];
+        }
+        delete[] envObjects;
+        envCount = 0;
+    }
+    envObjects = nullptr;
+    if (enemyObjects) {
+        for (int i = 0; i < enemyCount; ++i) {
+            enemyObjects[i]->Release();
+            delete enemyObjects[i];
+        }
+        delete[] enemyObjects;
+        enemyCount = 0;
+    }
+    enemyObjects = nullptr;
+    active = 0;
+    cell = 0;
+    return 1;
+}

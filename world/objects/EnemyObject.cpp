@@ -1,0 +1,299 @@
+#include "world/objects/EnemyObject.h"
+
+#include "app/Timer.h"
+#include "engine/LightManager.h"
+#include "engine/PointInBox.h"
+#include "platform/system/IniFile.h"
+#include "sound/SoundManager.h"
+#include "world/Player.h"
+#include "world/PlayerState.h"
+#include "world/SpheresIntersect.h"
+#include "world/effects/ShotSystem.h"
+#include "world/objects/PlacementMatrix.h"
+
+#include <algorithm>
+#include <cmath>
+
+using mathx::Vector3;
+
+namespace {
+
+char EnemyIniBuffer[1024]; // shared by every kind's reads
+
+// A part's translated box holds x and z (inclusive); its height is never tested.
+bool InPartBoxXZ(const EnemyObject& o, const EnemyObjectPart& part, float x, float z)
+{
+    return x >= o.position.x + part.boxLow.x && x <= o.position.x + part.boxHigh.x &&
+           z >= o.position.z + part.boxLow.z && z <= o.position.z + part.boxHigh.z;
+}
+
+bool InBoundsXZ(const EnemyObject& o, float x, float z)
+{
+    return x >= o.boundsLow.x && x <= o.boundsHigh.x && z >= o.boundsLow.z && z <= o.boundsHigh.z;
+}
+
+Vector3 PartCentre(const EnemyObject& o, const EnemyObjectPart& part)
+{
+    return mathx::Vec3Add(o.position, part.centre);
+}
+
+} // namespace
+
+EnemyObject::EnemyObject() = default;
+EnemyObject::~EnemyObject() = default;
+
+int EnemyObject::Init() { return 1; }
+int EnemyObject::Wait() { return 1; }
+int EnemyObject::Prepare() { return 1; }
+int EnemyObject::Act() { return 1; }
+int EnemyObject::Die() { return 1; }
+int EnemyObject::Sleep() { return 1; }
+int EnemyObject::Notify(int) { return 1; }
+
+int EnemyObject::Damage(int part, int amount)
+{
+    if (part >= 0 && part < partCount)
+        parts[part].health -= amount;
+    return 1;
+}
+
+int EnemyObject::TouchPlayer(int part, int)
+{
+    if (part < 0 || part >= partCount)
+        return 1;
+    if (part == 0 && parts[0].alive == 1) {
+        parts[0].alive = 0;
+        state = EnemyDying;
+        ClearBehaviour();
+        SoundManager::PlaySound(SfxBeeToBadMush);
+    }
+    EnemyObjectPart& p = parts[part];
+    Player::LoseHoney(p.take);
+    p.health = -1;
+    p.visible = 0;
+    p.alive = 0;
+    p.worldPosition = PartCentre(*this, p);
+    return 1;
+}
+
+int EnemyObject::GoPrepare()
+{
+    state = EnemyPreparing;
+    return 1;
+}
+
+int EnemyObject::GoAct()
+{
+    state = EnemyActing;
+    return 1;
+}
+
+int EnemyObject::GoSleep()
+{
+    state = EnemyBeaten;
+    return 1;
+}
+
+void EnemyObject::ClearBehaviour()
+{
+    phase = subPhase = step = counter = 0;
+    timer = travelLeft = targetHeading = moveTimer = 0.0f;
+}
+
+int EnemyObject::HittableParts() const { return std::clamp(hittableCount, 0, partCount); }
+
+int EnemyObject::Setup(int partCount_, int attachCount_, float x, float y, float z, float rotX, float rotY,
+                       float rotZ, int typeId_)
+{
+    partCount = std::max(partCount_, 0);
+    state = EnemyNew;
+    collisionMode = CollisionBox;
+    active = 0;
+    collisionChecks = 0;
+    parts = new EnemyObjectPart[partCount]();
+    typeId = typeId_;
+    attachCount = std::max(attachCount_, 0);
+    attachPoints = attachCount >= 1 ? new AttachPoint[attachCount]() : nullptr;
+    position = {x, y, z};
+    rotation = {rotX, rotY, rotZ};
+    world = PlacementMatrix(rotation, position);
+    gaugeBaseMatrix = mathx::Identity();
+    gaugeMatrix = mathx::Identity();
+    velocity = {};
+    angularVelocity = {};
+    for (int i = 0; i < partCount; ++i) {
+        EnemyObjectPart& p = parts[i];
+        p.worldPosition = position;
+        p.visible = 0;
+        p.shadowSlot = NoShadowSlot;
+        p.health = 10;
+        p.alive = 0;
+        p.pose = rotation;
+        p.debrisVelocity = {};
+        p.poseRate = {};
+        p.world = world;
+    }
+    ClearBehaviour();
+    return 1;
+}
+
+int EnemyObject::Update()
+{
+    if (collisionChecks == 1)
+        CheckCollisions();
+    switch (state) {
+    case EnemyNew:
+        active = 1;
+        collisionChecks = 1;
+        state = EnemyWaiting;
+        break;
+    case EnemyWaiting: Wait(); break;
+    case EnemyPreparing: Prepare(); break;
+    case EnemyActing: Act(); break;
+    case EnemyDying: Die(); break;
+    case EnemyBeaten: Sleep(); break;
+    default: break;
+    }
+    return 1;
+}
+
+void EnemyObject::ShotAgainstParts(int slot)
+{
+    const Vector3 shot = ShotSystem::records[slot].position;
+    if (collisionMode == CollisionSphere) {
+        if (!InBoundsXZ(*this, shot.x, shot.z))
+            return;
+    } else if (collisionMode == CollisionBox) {
+        if (!PointInBox(boundsLow.x, boundsLow.y, boundsLow.z, boundsHigh.x, boundsHigh.y, boundsHigh.z, shot.x,
+                        shot.y, shot.z))
+            return;
+    } else {
+        return;
+    }
+    const int hittable = HittableParts();
+    for (int j = 0; j < hittable; ++j) {
+        EnemyObjectPart& p = parts[j];
+        if (p.alive != 1)
+            continue;
+        bool hit;
+        if (collisionMode == CollisionSphere) {
+            Vector3 c = PartCentre(*this, p);
+            hit = SpheresIntersect(c.x, c.y, c.z, p.radius, shot.x, shot.y, shot.z, 1.0f) == 1;
+        } else {
+            hit = InPartBoxXZ(*this, p, shot.x, shot.z);
+        }
+        if (!hit)
+            continue;
+        int amount = ShotSystem::Hit(slot, typeId);
+        Damage(j, amount);
+        if (p.health < 0) {
+            if (j == 0 && parts[0].alive == 1) {
+                state = EnemyDying;
+                ClearBehaviour();
+                WorkingPlayerState.kills += 1;
+                WorkingPlayerState.countersChanged = 1;
+            }
+            p.visible = 0;
+            p.alive = 0;
+            p.worldPosition = PartCentre(*this, p);
+            LightManager::AddLight(p.worldPosition.x, p.worldPosition.y, p.worldPosition.z, 0, p.radius * 5.0f,
+                                   4.0f);
+            Notify(NotifyPartShotOff);
+        }
+        return; // the shot is spent, whether or not the part survived
+    }
+}
+
+void EnemyObject::BeeAgainstParts()
+{
+    if (!InBoundsXZ(*this, PlayerPosition.x, PlayerPosition.z))
+        return;
+    const int hittable = HittableParts();
+    switch (collisionMode) {
+    case CollisionBox:
+        for (int j = 0; j < hittable; ++j)
+            if (parts[j].alive == 1 && InPartBoxXZ(*this, parts[j], PlayerPosition.x, PlayerPosition.z))
+                TouchPlayer(j, 1);
+        break;
+    case CollisionSphere:
+        for (int j = 0; j < hittable; ++j) {
+            const EnemyObjectPart& p = parts[j];
+            if (p.alive != 1)
+                continue;
+            Vector3 c = PartCentre(*this, p);
+            if (SpheresIntersect(c.x, c.y, c.z, p.radius, PlayerPosition.x, PlayerPosition.y, PlayerPosition.z,
+                                 PlayerRadius) == 1)
+                TouchPlayer(j, 1);
+        }
+        break;
+    case CollisionTrigger:
+        if (state != EnemyBeaten)
+            Prepare();
+        break;
+    default: break;
+    }
+}
+
+int EnemyObject::CheckCollisions()
+{
+    for (int slot = 0; slot < PlayerShotSlots; ++slot)
+        if (ShotSystem::records[slot].used == 1)
+            ShotAgainstParts(slot);
+    BeeAgainstParts();
+    return 1;
+}
+
+int EnemyObject::ReleaseShadows()
+{
+    for (int i = 0; i < partCount; ++i) {
+        if (parts[i].shadowSlot == NoShadowSlot)
+            continue;
+        // ShadowSprites::Remove(parts[i].shadowSlot), with the shadow pool.
+        parts[i].shadowSlot = NoShadowSlot;
+    }
+    return 1;
+}
+
+int EnemyObject::FireFromAttachPoints(int key, int shotType)
+{
+    for (int i = 0; i < attachCount; ++i) {
+        const AttachPoint& a = attachPoints[i];
+        if (a.key != key)
+            continue;
+        Vector3 muzzle = mathx::Vec3TransformCoord({a.x, a.y, a.z}, world);
+        ShotSystem::Fire(ShotSideEnemy, shotType, muzzle, rotation); // a full side refuses silently
+    }
+    return 1;
+}
+
+int EnemyObject::Release()
+{
+    delete[] parts;
+    parts = nullptr;
+    delete[] attachPoints;
+    attachPoints = nullptr;
+    return 1;
+}
+
+int EnemyObject::Integrate()
+{
+    Vector3 d = mathx::Vec3Scale(velocity, FrameSeconds);
+    position = mathx::Vec3Add(position, d);
+    boundsLow = mathx::Vec3Add(boundsLow, d);
+    boundsHigh = mathx::Vec3Add(boundsHigh, d);
+    rotation = mathx::Vec3Add(rotation, mathx::Vec3Scale(angularVelocity, FrameSeconds));
+    world = PlacementMatrix(rotation, position);
+    return 1;
+}
+
+int EnemyObject::ReadEnemyIni(const char* section, const char* key)
+{
+    plat::ReadProfileString("DATA/Enemy/Enemy.ini", section, key, "1", EnemyIniBuffer, sizeof EnemyIniBuffer);
+    return plat::SafeAtoi(EnemyIniBuffer);
+}
+
+float Dist3(float x1, float y1, float z1, float x2, float y2, float z2)
+{
+    float dx = x1 - x2, dy = y1 - y2, dz = z1 - z2;
+    return std::sqrt(std::fabs(dx * dx + dy * dy + dz * dz));
+}
