@@ -69,13 +69,14 @@ int UsedEntries(const Entry (&entries)[N])
     return used;
 }
 
-EnvObject* MakeEnvObject(const EnvEntry& e)
+} // namespace
+
+EnvObject* CreateEnvObject(const EnvTypeRow& row, const EnvEntry& e)
 {
-    const EnvTypeRow* row = FindEnvTypeRow(e.typeId);
     Mesh* mesh = MeshOfType(e.typeId);
-    if (!row || !mesh)
+    if (!mesh)
         return nullptr;
-    EnvObject* o = row->make();
+    EnvObject* o = row.make();
     o->Setup(mesh->subsetCount, e.position[0], e.position[1], e.position[2], e.rotation[0], e.rotation[1],
              e.rotation[2], e.typeId);
     o->modelIndex = TypeToMesh[e.typeId];
@@ -85,15 +86,14 @@ EnvObject* MakeEnvObject(const EnvEntry& e)
     return o;
 }
 
-EnemyObject* MakeEnemyObject(const EnemyEntry& e, int processorSlot)
+EnemyObject* CreateEnemyObject(const EnemyTypeRow& row, const EnemyEntry& e, int processorSlot)
 {
-    const EnemyTypeRow* row = FindEnemyTypeRow(e.typeId);
     Mesh* mesh = MeshOfType(e.typeId);
-    if (!row || !mesh)
+    if (!mesh)
         return nullptr;
-    EnemyObject* o = row->make();
-    if (row->counter)
-        LevelStatistics.*(row->counter) += 1;
+    EnemyObject* o = row.make();
+    if (row.counter)
+        LevelStatistics.*(row.counter) += 1;
     int attachCount = mesh->attachPointCount;
     int partCount = mesh->subsetCount - attachCount; // the last subsets are muzzles, not drawn
     o->Setup(partCount, attachCount, e.position[0], e.position[1], e.position[2], e.rotation[0], e.rotation[1],
@@ -120,8 +120,6 @@ EnemyObject* MakeEnemyObject(const EnemyEntry& e, int processorSlot)
     o->Init();
     return o;
 }
-
-} // namespace
 
 const EnvTypeRow* FindEnvTypeRow(int typeId)
 {
@@ -156,8 +154,8 @@ int GameProcessor::InitCell(int cell_)
     envCount = 0;
     if (env)
         for (const EnvEntry& e : env->entries)
-            if (e.used == 1)
-                if (EnvObject* o = MakeEnvObject(e))
+            if (const EnvTypeRow* row = e.used == 1 ? FindEnvTypeRow(e.typeId) : nullptr)
+                if (EnvObject* o = CreateEnvObject(*row, e))
                     envObjects[envCount++] = o;
 
     const EnemyCellRecord* enemy = held && EnemyLevelData ? &EnemyLevelData[cell] : nullptr;
@@ -165,8 +163,8 @@ int GameProcessor::InitCell(int cell_)
     enemyCount = 0;
     if (enemy)
         for (const EnemyEntry& e : enemy->entries)
-            if (e.used == 1)
-                if (EnemyObject* o = MakeEnemyObject(e, slot))
+            if (const EnemyTypeRow* row = e.used == 1 ? FindEnemyTypeRow(e.typeId) : nullptr)
+                if (EnemyObject* o = CreateEnemyObject(*row, e, slot))
                     enemyObjects[enemyCount++] = o;
 
     LogFile::WriteNewLine();

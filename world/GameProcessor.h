@@ -3,6 +3,7 @@
 // the cell's two records, its class chosen by the type id, its mesh by TypeToMesh. Four
 // processors exist, so at most four cells are populated at once. This file holds the one
 // table from type ids to classes.
+#include "world/LevelRecords.h"
 #include "world/LevelStatistics.h"
 
 #include <cstdint>
@@ -44,6 +45,11 @@ struct EnemyTypeRow {
 // The row of a type id in each layer; null for an id in no row.
 const EnvTypeRow* FindEnvTypeRow(int typeId);
 const EnemyTypeRow* FindEnemyTypeRow(int typeId);
+
+// One object of the row's class for a placement, set up from the level mesh of its type id
+// and initialised; null when no level mesh is loaded for it.
+EnvObject* CreateEnvObject(const EnvTypeRow& row, const EnvEntry& entry);
+EnemyObject* CreateEnemyObject(const EnemyTypeRow& row, const EnemyEntry& entry, int processorSlot);
 
 // The update window of the enemy layer around ScrollPosition, every bound inclusive.
 bool InsideUpdateWindow(float x, float y, float z);

@@ -17,6 +17,7 @@ namespace {
 
 int g_failResets = 0;
 bool g_failCreation = false;
+bool g_skipDraws = false;
 
 // Only a window on a real display waits for the vertical blank; headless runs go flat out.
 bool OnRealDisplay()
@@ -30,6 +31,8 @@ bool OnRealDisplay()
 namespace test {
 void FailNextResets(int count) { g_failResets = count > 0 ? count : 0; }
 void FailNextDeviceCreation() { g_failCreation = true; }
+void SkipDraws(bool skip) { g_skipDraws = skip; }
+bool DrawsSkipped() { return g_skipDraws; }
 } // namespace test
 
 System* System::Create()
@@ -217,6 +220,8 @@ Result Device::EndScene() { return Ok; }
 
 Result Device::Clear(uint32_t flags, uint32_t color, float z, uint32_t stencil)
 {
+    if (g_skipDraws)
+        return Ok;
     GLbitfield mask = 0;
     if (flags & ClearTarget) {
         glClearColor(((color >> 16) & 0xFF) / 255.0f, ((color >> 8) & 0xFF) / 255.0f, (color & 0xFF) / 255.0f,
@@ -246,6 +251,8 @@ Result Device::Present()
     SDL_Window* window = plat::detail::MainSdlWindow();
     if (!window)
         return InvalidCall;
+    if (g_skipDraws)
+        return Ok;
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(window, &dw, &dh);
     int w = static_cast<int>(params_.backBufferWidth), h = static_cast<int>(params_.backBufferHeight);

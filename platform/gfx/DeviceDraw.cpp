@@ -2,6 +2,7 @@
 // program, uniforms, raster and sampler states, vertex layout), then one GL draw call.
 #include "platform/gfx/DeviceCore.h"
 #include "platform/gfx/GlFunctions.h"
+#include "platform/gfx/TestHooks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -352,6 +353,8 @@ Result Device::DrawPrimitive(PrimitiveType type, uint32_t startVertex, uint32_t 
     uint32_t available = c.stream->size_ / c.stride;
     if (startVertex > available || vertices > available - startVertex)
         return InvalidCall;
+    if (test::DrawsSkipped())
+        return Ok;
     if (!PrepareDraw(false))
         return InvalidCall;
     glDrawArrays(mode, static_cast<GLint>(startVertex), static_cast<GLsizei>(vertices));
@@ -371,6 +374,8 @@ Result Device::DrawIndexedPrimitive(PrimitiveType type, uint32_t, uint32_t, uint
     uint32_t indexCount = c.indices->size_ / 2;
     if (startIndex > indexCount || count > indexCount - startIndex)
         return InvalidCall;
+    if (test::DrawsSkipped())
+        return Ok;
     if (!PrepareDraw(true))
         return InvalidCall;
     // No index may reach past the vertices: checked against the largest index uploaded,

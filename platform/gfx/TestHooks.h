@@ -7,5 +7,9 @@ namespace gfx::test {
 void FailNextResets(int count);
 // The next device creation fails.
 void FailNextDeviceCreation();
+// While set, clears, draws and presents are checked as usual but reach no pixel: a long
+// play test draws only the frames it looks at.
+void SkipDraws(bool skip);
+bool DrawsSkipped();
 
 } // namespace gfx::test

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/LogFile.h"
 #include "engine/Graphics.h"
+#include "platform/gfx/TestHooks.h"
 #include "platform/image/PngWriter.h"
 #include "platform/system/MessageBox.h"
 #include "platform/window/Window.h"
@@ -26,6 +27,7 @@ GameHarness::~GameHarness()
 {
     if (running_ && !finished_)
         Finish();
+    gfx::test::SkipDraws(false);
     plat::SetClockSource(nullptr);
     plat::SetMessageBoxSink({});
     LogFile::Forget();
@@ -97,7 +99,7 @@ bool GameHarness::RunUntil(const std::function<bool()>& done, int maxFrames)
     return held;
 }
 
-bool GameHarness::StartLevel(int level)
+bool GameHarness::StartLevel(int level, int startCell)
 {
     if (!RunUntil([] { return AppState == 4; }, 100))
         return false;
@@ -107,10 +109,12 @@ bool GameHarness::StartLevel(int level)
         BackupProfile();
     }
     WorkingPlayerState.level = level;
-    WorkingPlayerState.startCell = 2;
+    WorkingPlayerState.startCell = startCell;
     AppState = 5;
     return RunUntil([] { return AppState == 7; }, 10) && RunFrames(1) == 1;
 }
+
+void GameHarness::DrawFrames(bool draw) { gfx::test::SkipDraws(!draw); }
 
 void GameHarness::MoveMouse(int dx, int dy) { plat::inject::MouseMove(dx, dy); }
 void GameHarness::PressLeft() { plat::inject::MouseButton(0, true); }

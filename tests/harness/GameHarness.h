@@ -42,9 +42,13 @@ public:
 
     // From wherever the game is, on to the menu, then into level 1..10 as the menu starts it:
     // a fresh game for level 1 (stored and backed up, as START GAME does), the developer
-    // shortcut's fresh game at that level otherwise; startCell 2 in both. Runs until the
-    // first play frame has run; false when play was not reached.
-    bool StartLevel(int level);
+    // shortcut's fresh game at that level otherwise; startCell 2 in both unless another is
+    // given (a continue point). Runs until the first play frame has run; false when play was
+    // not reached.
+    bool StartLevel(int level, int startCell = 2);
+
+    // Frames run from now on are drawn (the default) or only checked, reaching no pixel.
+    void DrawFrames(bool draw);
 
     // Input, delivered before the next frame in the order given.
     void MoveMouse(int dx, int dy);
