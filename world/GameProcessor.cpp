@@ -69,6 +69,21 @@ int UsedEntries(const Entry (&entries)[N])
     return used;
 }
 
+// Release, destroy and delete each object, then the array.
+template <class Object>
+void FreeObjects(Object**& objects, int& count)
+{
+    if (objects) {
+        for (int i = 0; i < count; ++i) {
+            objects[i]->Release();
+            delete objects[i];
+        }
+        delete[] objects;
+        count = 0;
+    }
+    objects = nullptr;
+}
+
 } // namespace
 
 EnvObject* CreateEnvObject(const EnvTypeRow& row, const EnvEntry& e)
@@ -197,24 +212,8 @@ int GameProcessor::DestoryGameProcessor()
 {
     LogFile::WriteNewLine();
     LogFile::Write("DestoryGameProcessor - ", std::to_string(cell).c_str());
-    if (envObjects) {
-        for (int i = 0; i < envCount; ++i) {
-            envObjects[i]->Release();
-            delete envObjects[i];
-        }
-        delete[] envObjects;
-        envCount = 0;
-    }
-    envObjects = nullptr;
-    if (enemyObjects) {
-        for (int i = 0; i < enemyCount; ++i) {
-            enemyObjects[i]->Release();
-            delete enemyObjects[i];
-        }
-        delete[] enemyObjects;
-        enemyCount = 0;
-    }
-    enemyObjects = nullptr;
+    FreeObjects(envObjects, envCount);
+    FreeObjects(enemyObjects, enemyCount);
     active = 0;
     cell = 0;
     return 1;
