@@ -64,14 +64,7 @@ bool ValidSlot(int slot) { return slot >= 0 && slot < ParticleCapacity; }
 
 ColoredVertex* QuadOf(int slot) { return &ParticleSystem::vertices[QuadVertexCount * slot]; }
 
-void SetCellTexture(ColoredVertex* quad, int cell)
-{
-    float u0 = static_cast<float>(cell % AtlasColumns) / AtlasColumns;
-    float v0 = static_cast<float>(cell / AtlasColumns) / AtlasRows;
-    float u1 = static_cast<float>(cell % AtlasColumns + 1) / AtlasColumns;
-    float v1 = static_cast<float>(cell / AtlasColumns + 1) / AtlasRows;
-    SetQuadTexture(quad, u0, v0, u1, v1);
-}
+void SetCellTexture(ColoredVertex* quad, int cell) { SetQuadCell(quad, cell, AtlasColumns, AtlasRows); }
 
 void PlaceFacingQuad(ColoredVertex* quad, float x, float y, float z, float s)
 {

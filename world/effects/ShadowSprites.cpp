@@ -21,14 +21,7 @@ constexpr uint32_t GenerationMask = (1u << (31 - SlotBits)) - 1;
 
 ColoredVertex* QuadOf(int slot) { return &ShadowSprites::vertices[QuadVertexCount * slot]; }
 
-void SetCellTexture(ColoredVertex* quad, int cell)
-{
-    float u0 = static_cast<float>(cell % AtlasSide) / AtlasSide;
-    float v0 = static_cast<float>(cell / AtlasSide) / AtlasSide;
-    float u1 = static_cast<float>(cell % AtlasSide + 1) / AtlasSide;
-    float v1 = static_cast<float>(cell / AtlasSide + 1) / AtlasSide;
-    SetQuadTexture(quad, u0, v0, u1, v1);
-}
+void SetCellTexture(ColoredVertex* quad, int cell) { SetQuadCell(quad, cell, AtlasSide, AtlasSide); }
 
 } // namespace
 

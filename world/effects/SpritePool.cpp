@@ -92,6 +92,15 @@ void SetQuadTexture(ColoredVertex* quad, float u0, float v0, float u1, float v1)
     }
 }
 
+void SetQuadCell(ColoredVertex* quad, int cell, int columns, int rows)
+{
+    float u0 = static_cast<float>(cell % columns) / static_cast<float>(columns);
+    float v0 = static_cast<float>(cell / columns) / static_cast<float>(rows);
+    float u1 = static_cast<float>(cell % columns + 1) / static_cast<float>(columns);
+    float v1 = static_cast<float>(cell / columns + 1) / static_cast<float>(rows);
+    SetQuadTexture(quad, u0, v0, u1, v1);
+}
+
 void SetQuadColour(ColoredVertex* quad, uint32_t argb)
 {
     for (int i = 0; i < QuadVertexCount; ++i)

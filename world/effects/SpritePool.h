@@ -36,6 +36,8 @@ void PlaceQuad(ColoredVertex* quad, const mathx::Vector3& topLeft, const mathx::
                const mathx::Vector3& bottomLeft, const mathx::Vector3& bottomRight);
 // The texture rectangle: (u0, v0) at the top-left corner, (u1, v1) at the bottom-right.
 void SetQuadTexture(ColoredVertex* quad, float u0, float v0, float u1, float v1);
+// Cell c of an atlas of columns x rows cells, counted along the rows from the top-left.
+void SetQuadCell(ColoredVertex* quad, int cell, int columns, int rows);
 void SetQuadColour(ColoredVertex* quad, uint32_t argb);
 // All six positions at the origin; colour and texture coordinates stay.
 void CollapseQuad(ColoredVertex* quad);
