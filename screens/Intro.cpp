@@ -1,13 +1,13 @@
 #include "screens/Intro.h"
 
-#include "app/Application.h"
+#include "app/AppState.h"
 #include "engine/FrameStandIn.h"
 
 int Intro::Initialize() { return 1; }
 
 int Intro::Frame()
 {
-    AppState = 2;
+    AppState = AppStateId::DestroyIntro;
     return 1;
 }
 

@@ -2,8 +2,6 @@
 
 #include "engine/FrameStandIn.h"
 
-int MenuPage = 0;
-
 int Menu::InitialazeMenu() { return 1; }
 
 int Menu::Frame()

@@ -1,7 +1,6 @@
 #pragma once
 // The main menu. For now it shows an empty frame and waits.
-
-extern int MenuPage;
+#include "screens/MenuPage.h"
 
 class Menu {
 public:

@@ -2,9 +2,9 @@
 
 #include "app/LogFile.h"
 #include "app/Timer.h"
-#include "app/WndProc.h"
-#include "screens/Hut.h"
-#include "screens/Overlay.h"
+#include "app/InputLatches.h"
+#include "screens/BossBar.h"
+#include "screens/OverlayState.h"
 #include "world/CellGrid.h"
 #include "world/GameProcessor.h"
 #include "world/LevelData.h"
@@ -13,7 +13,6 @@
 
 #include <algorithm>
 
-mathx::Vector3 ScrollPosition;
 float ScrollSpeed = 0.0f;
 int ScrollingEnabled = 0;
 mathx::Vector3 LaneShiftDirection;

@@ -3,10 +3,9 @@
 // lane shifts; each frame the cells in view get one of the four game processors, cells that
 // left the view give theirs back, and entering a cell reacts to its kind (lane shift, fork,
 // corridor checkpoint, boss stop, level end). Finally the populated cells' objects update.
+#include "engine/ScrollPosition.h"
 #include "platform/mathx/Matrix.h"
 
-// The scroll anchor: cameras, the objects' update windows, shots and bonuses follow it.
-extern mathx::Vector3 ScrollPosition;
 extern float ScrollSpeed;       // units per second forward; 25 on a corridor
 extern int ScrollingEnabled;    // 0 while a fork's way choice is open
 // Only x is ever set: -1 left, 0 none or straight on, +1 right.

@@ -4,6 +4,7 @@
 #include "app/Timer.h"
 #include "engine/Camera.h"
 #include "engine/LightManager.h"
+#include "screens/Overlay.h"
 #include "sound/SoundManager.h"
 #include "world/CellManager.h"
 #include "world/LevelMeshList.h"
@@ -11,6 +12,7 @@
 #include "world/LevelTextureList.h"
 #include "world/Player.h"
 #include "world/PlayerState.h"
+#include "world/effects/EffectsManager.h"
 
 int LevelMusicTheme(int level)
 {
@@ -24,7 +26,7 @@ int LevelMusicTheme(int level)
 int LevelManager::Initialaze_Level_Manager()
 {
     LogFile::Write("LevelManager", " Initialaze_Level_Manager");
-    // EffectsManager::Init(): shots, debris, particles.
+    EffectsManager::Init();
     LevelMeshList::FillLevelMeshList();
     // BonusSistem::Init().
     LevelTextureList::LoadLevelTexturelList();
@@ -33,7 +35,7 @@ int LevelManager::Initialaze_Level_Manager()
     Camera::SetCamera(CameraGame);
     LightManager::Init();
     // ShadowPlane::Init().
-    // StartHut(): the heads-up display and the overlay state.
+    StartHut();
     Timer::Reset();
     int theme = LevelMusicTheme(WorkingPlayerState.level);
     if (theme >= 0)
@@ -43,8 +45,8 @@ int LevelManager::Initialaze_Level_Manager()
 
 int LevelManager::Destroy_Level_Manager()
 {
-    // DestroyOverlay(): the heads-up display, and an open in-game menu or game shop.
-    // EffectsManager::Destroy().
+    DestroyOverlay();
+    EffectsManager::Destroy();
     // ShadowPlane::Destroy().
     Player::Destroy();
     CellManager::DestroyCellManager();
@@ -58,5 +60,9 @@ int LevelManager::Destroy_Level_Manager()
 // ShadowPlane::Destroy(): the shadow render target is the one resource a reset loses.
 int LevelManager::OnDeviceLost() { return 1; }
 
-// ShadowPlane::Init(), then ResetHutLayout().
-int LevelManager::OnDeviceReset() { return 1; }
+int LevelManager::OnDeviceReset()
+{
+    // ShadowPlane::Init().
+    ResetHutLayout();
+    return 1;
+}

@@ -7,6 +7,8 @@ namespace gfx::test {
 void FailNextResets(int count);
 // The next device creation fails.
 void FailNextDeviceCreation();
+// The next count render-target textures are refused (out of memory).
+void FailNextRenderTargets(int count);
 // While set, clears, draws and presents are checked as usual but reach no pixel: a long
 // play test draws only the frames it looks at.
 void SkipDraws(bool skip);

@@ -6,6 +6,7 @@
 #include "harness/TempWorkDir.h"
 #include "platform/system/IniFile.h"
 #include "world/CellManager.h"
+#include "world/effects/ParticleSystem.h"
 #include "world/effects/ShotSystem.h"
 
 #include <gtest/gtest.h>
@@ -178,15 +179,24 @@ TEST_F(ShotSystemTest, AHitEndsTheShotWithTheSoundOfWhatItHitAndAnswersItsDamage
         {ShotEnemyStrecozoid, 302, SfxEnemyToBee, 3}, {ShotEnemyGun02, 302, SfxEnemyToBee, 4},
         {ShotEnemyGun03, 302, SfxEnemyToBee, 6},    {ShotEnemyGun04, 305, SfxEnemyToBee, 9},
     };
+    ParticleSystem::Init();
     for (const Case& c : cases) {
         int side = c.type <= ShotSecondGun03 ? ShotSidePlayer : ShotSideEnemy;
         int slot = ShotSystem::Fire(side, c.type, {0, 25, 1100}, {});
+        for (ParticleRecord& p : ParticleSystem::records)
+            p.used = 0;
         sounds.Clear();
         EXPECT_EQ(ShotSystem::Hit(slot, c.target), c.damage) << c.type << " on " << c.target;
         EXPECT_EQ(sounds.Played(), std::vector<int>{c.sound}) << c.type << " on " << c.target;
         EXPECT_EQ(ShotSystem::records[slot].used, 0);
         EXPECT_FLOAT_EQ(ShotSystem::records[slot].position.z, 1099.0f); // a unit towards the camera
+        // The hit flash stands where the shot ended.
+        int flashes = 0;
+        for (const ParticleRecord& p : ParticleSystem::records)
+            flashes += p.used == 1 && p.position.z == 1099.0f && p.position.y == 25.0f;
+        EXPECT_GE(flashes, 1) << c.type;
     }
+    ParticleSystem::Destroy();
 }
 
 TEST_F(ShotSystemTest, ARecordOfNoKnownTypeIsFreedWithoutSoundOrDamage)

@@ -47,7 +47,7 @@ public:
     // Started and run past the intro into the menu, the state every test here draws in.
     bool StartInMenu()
     {
-        return Start() && RunUntil([] { return AppState == 4; }, 20);
+        return Start() && RunUntil([] { return AppState == AppStateId::RunMenu; }, 20);
     }
 
     int Width() const { return static_cast<int>(VideoModes[GameOptions.videoMode].width); }

@@ -46,7 +46,7 @@ TEST_F(EnemyObjectTest, SetupLeavesEveryPartHiddenDeadAndPosedAsTheObject)
         EXPECT_EQ(part.visible, 0);
         EXPECT_EQ(part.alive, 0);
         EXPECT_EQ(part.health, 10);
-        EXPECT_EQ(part.shadowSlot, NoShadowSlot);
+        EXPECT_EQ(part.shadowSlot, NoShadow);
         EXPECT_FLOAT_EQ(part.pose.y, 0.2f);
         EXPECT_EQ(part.worldPosition.z, 30.0f);
         EXPECT_EQ(part.world.m[3][0], probe.world.m[3][0]);

@@ -3,8 +3,8 @@
 // checkpoint and the boss stop, and the statistics of the teardown.
 #include "PlayFixture.h"
 
-#include "screens/Hut.h"
-#include "screens/Overlay.h"
+#include "screens/BossBar.h"
+#include "screens/OverlayState.h"
 #include "world/PlayerState.h"
 #include "world/ProfileFile.h"
 

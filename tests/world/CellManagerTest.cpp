@@ -2,9 +2,9 @@
 // view, the reactions to each kind of cell entered, the speed-up and the four processors.
 #include "ProcessorFixture.h"
 
-#include "app/WndProc.h"
-#include "screens/Hut.h"
-#include "screens/Overlay.h"
+#include "app/InputLatches.h"
+#include "screens/BossBar.h"
+#include "screens/OverlayState.h"
 #include "world/CellManager.h"
 #include "world/Player.h"
 

@@ -199,7 +199,7 @@ TEST_F(GameProcessorTest, NectarLeftInAFlowerCountsOnceWhenItLeavesTheWindowActi
         p.Update();
         EXPECT_EQ(LevelStatistics.NumNotCollecteHoney, c.counted) << c.typeId << " " << c.give;
         EXPECT_EQ(o.active, 0);
-        EXPECT_EQ(o.parts[1].shadowSlot, NoShadowSlot);
+        EXPECT_EQ(o.parts[1].shadowSlot, NoShadow);
         // Back in the window it runs on, undrawn; leaving again counts nothing more.
         ScrollPosition.z = 0;
         p.Update();

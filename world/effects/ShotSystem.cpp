@@ -7,6 +7,7 @@
 #include "platform/system/IniFile.h"
 #include "sound/SoundManager.h"
 #include "world/CellManager.h"
+#include "world/effects/ParticleSystem.h"
 
 #include <cmath>
 
@@ -161,8 +162,9 @@ int ShotSystem::Hit(int slot, int targetType)
     shot.used = 0;
     if (shot.type < 0 || shot.type >= ShotTypeCount)
         return 0;
-    // ParticleSystem::EmitEffect of HitEffects[shot.type]: its first kind and scale, then its
-    // second, at shot.position (with the particle pool).
+    const HitEffect& effect = HitEffects[shot.type];
+    ParticleSystem::EmitEffect(effect.firstKind, shot.position, effect.firstScale);
+    ParticleSystem::EmitEffect(effect.secondKind, shot.position, effect.secondScale);
     if (shot.type <= ShotSecondGun03) {
         bool flower = targetType > ShotTargetBee && targetType < 323;
         SoundManager::PlaySound(flower ? SfxBeeToFlower : SfxBeeToEnemy);

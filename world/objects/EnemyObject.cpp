@@ -8,6 +8,7 @@
 #include "world/Player.h"
 #include "world/PlayerState.h"
 #include "world/SpheresIntersect.h"
+#include "world/effects/ShadowSprites.h"
 #include "world/effects/ShotSystem.h"
 #include "world/objects/PlacementMatrix.h"
 
@@ -125,7 +126,7 @@ int EnemyObject::Setup(int partCount_, int attachCount_, float x, float y, float
         EnemyObjectPart& p = parts[i];
         p.worldPosition = position;
         p.visible = 0;
-        p.shadowSlot = NoShadowSlot;
+        p.shadowSlot = NoShadow;
         p.health = 10;
         p.alive = 0;
         p.pose = rotation;
@@ -246,10 +247,10 @@ int EnemyObject::CheckCollisions()
 int EnemyObject::ReleaseShadows()
 {
     for (int i = 0; i < partCount; ++i) {
-        if (parts[i].shadowSlot == NoShadowSlot)
+        if (parts[i].shadowSlot == NoShadow)
             continue;
-        // ShadowSprites::Remove(parts[i].shadowSlot), with the shadow pool.
-        parts[i].shadowSlot = NoShadowSlot;
+        ShadowSprites::Remove(parts[i].shadowSlot);
+        parts[i].shadowSlot = NoShadow;
     }
     return 1;
 }

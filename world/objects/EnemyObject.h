@@ -5,6 +5,7 @@
 // operation run each frame, the hit tests against the bee's shots and the bee, and the
 // defaults of contact and damage. Each kind derives from it and overrides what it needs.
 #include "platform/mathx/Matrix.h"
+#include "world/effects/ShadowSprites.h"
 
 // The values of EnemyObject::state.
 enum EnemyStateId : int {
@@ -32,15 +33,13 @@ enum EnemyNotifyCode : int {
     NotifyIntoPlay = 11,
 };
 
-constexpr int NoShadowSlot = -100;
-
 struct EnemyObjectPart {
     int texture;   // index into the level texture list
     int visible;   // drawn when 1
     int health;    // shot off when it drops below 0
     int take;      // honey the bee loses touching it
     int alive;     // 1 while it can be shot and touched
-    int shadowSlot; // blob shadow handle, NoShadowSlot when none
+    int shadowSlot; // blob shadow handle, NoShadow when none
     mathx::Vector3 boxLow, boxHigh; // local to position, never turned
     float radius;
     mathx::Vector3 centre; // local to position

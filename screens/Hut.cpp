@@ -1,4 +1,0 @@
-#include "screens/Hut.h"
-
-int BossBarVisible = 0;
-float BossBarLength = 0.0f;
