@@ -1,6 +1,6 @@
 #include "harness/GameHarness.h"
 
-#include "app/Application.h"
+#include "app/AppState.h"
 #include "app/LogFile.h"
 #include "engine/Graphics.h"
 #include "platform/gfx/TestHooks.h"
@@ -101,7 +101,7 @@ bool GameHarness::RunUntil(const std::function<bool()>& done, int maxFrames)
 
 bool GameHarness::StartLevel(int level, int startCell)
 {
-    if (!RunUntil([] { return AppState == 4; }, 100))
+    if (!RunUntil([] { return AppState == AppStateId::RunMenu; }, 100))
         return false;
     FreshGameState();
     if (level == 1) {
@@ -110,8 +110,8 @@ bool GameHarness::StartLevel(int level, int startCell)
     }
     WorkingPlayerState.level = level;
     WorkingPlayerState.startCell = startCell;
-    AppState = 5;
-    return RunUntil([] { return AppState == 7; }, 10) && RunFrames(1) == 1;
+    AppState = AppStateId::DestroyMenu; // as the menu hands over to the level
+    return RunUntil([] { return AppState == AppStateId::PlayLevel; }, 10) && RunFrames(1) == 1;
 }
 
 void GameHarness::DrawFrames(bool draw) { gfx::test::SkipDraws(!draw); }

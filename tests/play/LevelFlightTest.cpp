@@ -90,7 +90,7 @@ TEST_F(LevelFlight, TheTeardownLogsTheStatisticsBlock)
     game.RunFrames(10);
     WorkingPlayerState.level = 2; // as the bee's fly-out at the level end leaves it
     WorkingPlayerState.totalHoney = 42.9f;
-    AppState = 8;
+    AppState = AppStateId::DestroyLevel;
     game.RunFrames(2);
     std::string log = game.Log();
     size_t block = log.find("LevelManager -  Destroy_Level_Manager\n");

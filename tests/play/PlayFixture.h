@@ -1,7 +1,7 @@
 #pragma once
 // A game on the generated data set, started into a level as the menu starts one, with the
 // frames only checked (not drawn) unless a test asks to look at one.
-#include "app/Application.h"
+#include "app/AppState.h"
 #include "harness/GameHarness.h"
 #include "world/CellGrid.h"
 #include "world/CellManager.h"
