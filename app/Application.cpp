@@ -9,7 +9,9 @@
 #include "platform/window/Window.h"
 #include "screens/Intro.h"
 #include "screens/Menu.h"
+#include "screens/MenuPage.h"
 #include "screens/Overlay.h"
+#include "screens/OverlayState.h"
 #include "sound/SoundManager.h"
 #include "world/CellManager.h"
 #include "world/LevelManager.h"
@@ -21,8 +23,6 @@
 #include "world/effects/BonusSistem.h"
 #include "world/effects/EffectsManager.h"
 
-int AppState = 0;
-int ResetRequested = 0;
 int AltEnterArmed = 0;
 Intro* ActiveIntro = nullptr;
 Menu* ActiveMenu = nullptr;
@@ -33,7 +33,7 @@ float Application::playTime = 0.0f;
 
 int Application::InitGame()
 {
-    AppState = 0;
+    AppState = AppStateId::CreateIntro;
     LoadProfileFile();
     SoundManager::Init();
     playTime = 0.0f;
@@ -57,7 +57,7 @@ void Application::ResetDevice()
 void Application::PlayFrame()
 {
     if (plat::IsKeyDown(plat::key::Backspace))
-        AppState = 9;
+        AppState = AppStateId::CreateEditor;
     if (OverlayState == 0) {
         CellManager::Update();
         Player::Update();
@@ -98,76 +98,76 @@ int Application::RunFrame()
         ResetDevice();
 
     switch (AppState) {
-    case 0:
+    case AppStateId::CreateIntro:
         ActiveIntro = new Intro();
         ActiveIntro->Initialize();
-        AppState = 1;
+        AppState = AppStateId::RunIntro;
         break;
-    case 1:
+    case AppStateId::RunIntro:
         if (ActiveIntro) {
             ActiveIntro->Frame();
             ActiveIntro->Render();
         }
         break;
-    case 2:
+    case AppStateId::DestroyIntro:
         if (ActiveIntro) {
             ActiveIntro->Destroy();
             delete ActiveIntro;
         }
         ActiveIntro = nullptr;
         MenuPage = 0;
-        AppState = 3;
+        AppState = AppStateId::CreateMenu;
         break;
-    case 3:
+    case AppStateId::CreateMenu:
         if (!ActiveMenu) {
             ActiveMenu = new Menu();
             ActiveMenu->InitialazeMenu();
         }
-        AppState = 4;
+        AppState = AppStateId::RunMenu;
         break;
-    case 4:
+    case AppStateId::RunMenu:
         if (ActiveMenu)
             ActiveMenu->Frame();
         break;
-    case 5:
+    case AppStateId::DestroyMenu:
         if (ActiveMenu) {
             ActiveMenu->DestroyMenu();
             delete ActiveMenu;
             ActiveMenu = nullptr;
         }
-        AppState = 6;
+        AppState = AppStateId::CreateLevel;
         break;
-    case 6:
+    case AppStateId::CreateLevel:
         if (!ActiveLevelManager) {
             ActiveLevelManager = new LevelManager();
             ActiveLevelManager->Initialaze_Level_Manager();
             CellManager::Update();
             Player::Update();
         }
-        AppState = 7;
+        AppState = AppStateId::PlayLevel;
         break;
-    case 7:
+    case AppStateId::PlayLevel:
         PlayFrame();
         break;
-    case 8:
+    case AppStateId::DestroyLevel:
         if (ActiveLevelManager) {
             ActiveLevelManager->Destroy_Level_Manager();
             delete ActiveLevelManager;
             ActiveLevelManager = nullptr;
         }
         SoundManager::StopAllSounds();
-        AppState = 3;
+        AppState = AppStateId::CreateMenu;
         break;
-    case 9:
+    case AppStateId::CreateEditor:
         ActiveEditor = new Editor();
         ActiveEditor->EnableEditMode();
-        AppState = 10;
+        AppState = AppStateId::RunEditor;
         break;
-    case 10:
+    case AppStateId::RunEditor:
         if (ActiveEditor)
             ActiveEditor->UpdateEditor();
         break;
-    case 11:
+    case AppStateId::DestroyEditor:
         if (ActiveEditor) {
             ActiveEditor->DisableEditMode();
             delete ActiveEditor;
@@ -178,9 +178,9 @@ int Application::RunFrame()
             delete ActiveLevelManager;
             ActiveLevelManager = nullptr;
         }
-        AppState = 6;
+        AppState = AppStateId::CreateLevel;
         break;
-    case 12:
+    case AppStateId::Quit:
         QuitRequested = 1;
         break;
     default:

@@ -3,13 +3,13 @@
 // the device first (lost, reset, the right Alt + Enter switch) and then runs one of the 13
 // states that create, run and destroy the screens and the level.
 
+#include "app/AppState.h"
+
 class Intro;
 class Menu;
 class LevelManager;
 class Editor;
 
-extern int AppState;        // 0..12
-extern int ResetRequested;  // 1: reset the device at the start of the next frame
 extern int AltEnterArmed;   // 1 once right Alt has been seen up since the last switch
 extern Intro* ActiveIntro;
 extern Menu* ActiveMenu;

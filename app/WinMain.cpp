@@ -15,9 +15,6 @@
 
 #include <cstdio>
 
-uint8_t QuitRequested = 0;
-int AppActive = 1;
-
 namespace {
 
 uint64_t g_lastWParam = 0;

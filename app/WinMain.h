@@ -1,10 +1,7 @@
 #pragma once
 // The process entry: one instance only, start-up in a fixed order, the main loop, and the
 // shutdown in a fixed order. Split in three so the test harness can drive the loop.
-#include <cstdint>
-
-extern uint8_t QuitRequested; // 1 ends the main loop
-extern int AppActive;         // the frame runs only while it is not 0
+#include "app/MainLoopFlags.h"
 
 // What the test harness hooks into the main loop; the game itself runs without one.
 class MainLoopObserver {

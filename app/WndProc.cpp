@@ -1,18 +1,9 @@
 #include "app/WndProc.h"
 
-#include "app/WinMain.h"
+#include "app/MainLoopFlags.h"
 #include "platform/window/Keys.h"
 
 #include <algorithm>
-
-int MouseLeftDown = 0;
-int MouseLeftUp = 0;
-int MouseRightUp = 0;
-int MouseWheelUp = 0;
-int MouseWheelDown = 0;
-int NameEntryActive = 0;
-char NameEntryText[16] = {};
-int NameEntryLength = 0;
 
 namespace {
 constexpr int kNameLimit = 12;

@@ -3,7 +3,7 @@
 #include "app/LogFile.h"
 #include "app/Options.h"
 #include "engine/Graphics.h"
-#include "world/CellManager.h"
+#include "engine/ScrollPosition.h"
 
 using mathx::Vector3;
 

@@ -2,7 +2,7 @@
 
 #include "app/LogFile.h"
 #include "app/Options.h"
-#include "app/WinMain.h"
+#include "app/MainLoopFlags.h"
 #include "engine/Camera.h"
 #include "platform/system/MessageBox.h"
 #include "platform/window/Window.h"

@@ -1,8 +1,8 @@
 #include "screens/Intro.h"
 
-#include "app/Application.h"
+#include "app/AppState.h"
+#include "app/InputLatches.h"
 #include "app/Timer.h"
-#include "app/WndProc.h"
 #include "engine/Camera.h"
 #include "engine/Graphics.h"
 
@@ -96,7 +96,7 @@ int Intro::Frame()
     UpdateCursor();
     if (MouseLeftDown == 1 && MouseLeftUp == 1) {
         MouseLeftUp = 0;
-        AppState = 2; // the rest of the frame still runs, and it is drawn
+        AppState = AppStateId::DestroyIntro; // the rest of the frame still runs, and it is drawn
     }
     StepFade();
     return 1;
@@ -121,7 +121,7 @@ void Intro::StepFade()
     const float dt = FrameSeconds;
     if (fadePhase == IntroFadeIn) {
         if (stage == IntroFirstSplash && Splash1Loaded == 0)
-            AppState = 2;
+            AppState = AppStateId::DestroyIntro;
         alpha += kFadeInRate * dt;
         if (alpha > 1.0f) {
             alpha = 1.0f;
@@ -145,9 +145,9 @@ void Intro::StepFade()
             if (stage == IntroSecondSplash) {
                 stage = IntroFirstSplash;
                 if (Splash1Loaded == 0)
-                    AppState = 2;
+                    AppState = AppStateId::DestroyIntro;
             } else {
-                AppState = 2;
+                AppState = AppStateId::DestroyIntro;
             }
         }
     }

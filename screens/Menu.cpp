@@ -1,6 +1,6 @@
 #include "screens/Menu.h"
 
-#include "app/Application.h"
+#include "app/AppState.h"
 #include "app/LogFile.h"
 #include "engine/Camera.h"
 #include "platform/system/Launcher.h"
@@ -12,8 +12,6 @@
 #include "world/ProfileFile.h"
 
 #include <cstdio>
-
-int MenuPage = MenuPageMain;
 
 MenuItem MenuItems[MenuItemCount];
 UiVertex MenuVertices[4 * MenuItemCount];
@@ -283,7 +281,7 @@ void Menu::MainPageInput()
         MenuPage = MenuPageHelp;
         break;
     case ItemExit:
-        AppState = 12;
+        AppState = AppStateId::Quit;
         break;
     case ItemLogo:
         // The shortcut goes to the desktop as it is; what it opens is not ours to judge.

@@ -4,22 +4,8 @@
 // the loading frame are in Menu.cpp; every other page has a file of its own (PlayerPage,
 // SelectPlayerPage, HighScorePages, OptionsPages), each defining its part of Menu.
 #include "engine/TextureSlot.h"
+#include "screens/MenuPage.h"
 #include "screens/UiPanel.h"
-
-// The page the menu shows; other parts of the game set it to choose the page the menu
-// opens with. Any other value draws only the hovered text and the pointer and takes no input.
-enum MenuPageId : int {
-    MenuPageMain = 0,
-    MenuPageOptions = 3,
-    MenuPageHelp = 4,
-    MenuPageScores = 6,
-    MenuPagePlayer = 7,
-    MenuPageSelectPlayer = 9,
-    MenuPageRestart = 10,
-    MenuPageVictory = 12,
-    MenuPageFailure = 13,
-};
-extern int MenuPage;
 
 using MenuItem = UiWidget;
 

@@ -1,6 +1,6 @@
 #include "screens/OptionsPages.h"
 
-#include "app/Application.h"
+#include "app/AppState.h"
 #include "app/Options.h"
 #include "engine/Graphics.h"
 #include "screens/Menu.h"

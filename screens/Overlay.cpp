@@ -1,6 +1,7 @@
 #include "screens/Overlay.h"
 
-int OverlayState = 0;
-
 int UpdateOverlay() { return 1; }
 int ShowHint(int) { return 1; }
+int StartHut() { return 1; }
+int ResetHutLayout() { return 1; }
+int DestroyOverlay() { return 1; }

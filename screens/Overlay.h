@@ -1,7 +1,10 @@
 #pragma once
-// The heads-up display's overlay state machine (hints, the in-game menu, the shop).
-
-extern int OverlayState; // 0: no overlay open, the world moves
+// The heads-up display's overlay state machine (hints, the in-game menu, the shop). The level
+// manager starts it at each level start and ends it at each level end.
+#include "screens/OverlayState.h"
 
 int UpdateOverlay();
 int ShowHint(int hint);
+int StartHut();
+int ResetHutLayout();
+int DestroyOverlay();

@@ -1,7 +1,7 @@
 #include "screens/PlayerPage.h"
 
-#include "app/Application.h"
-#include "app/WndProc.h"
+#include "app/AppState.h"
+#include "app/InputLatches.h"
 #include "platform/window/Keys.h"
 #include "platform/window/Window.h"
 #include "screens/Menu.h"
@@ -202,7 +202,7 @@ void Menu::DrawPlayerPage()
     if (startLevel == 1) {
         DrawLoading();
         startLevel = 0;
-        AppState = 5;
+        AppState = AppStateId::DestroyMenu;
     }
 }
 

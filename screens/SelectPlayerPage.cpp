@@ -1,7 +1,7 @@
 #include "screens/SelectPlayerPage.h"
 
 #include "app/Timer.h"
-#include "app/WndProc.h"
+#include "app/InputLatches.h"
 #include "screens/Menu.h"
 #include "screens/PlayerPage.h"
 #include "world/PlayerState.h"

@@ -1,6 +1,6 @@
 #include "screens/UiPanel.h"
 
-#include "app/WndProc.h"
+#include "app/InputLatches.h"
 #include "engine/Camera.h"
 #include "engine/Graphics.h"
 #include "sound/SoundManager.h"

@@ -1,9 +1,6 @@
 #pragma once
 // Scrolls the corridor and activates the cells in view.
-#include "platform/mathx/Matrix.h"
-
-// The point the level scroll moves along the corridor; the game cameras follow it.
-extern mathx::Vector3 ScrollPosition;
+#include "engine/ScrollPosition.h"
 
 class CellManager {
 public:

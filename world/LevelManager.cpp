@@ -1,6 +1,23 @@
 #include "world/LevelManager.h"
 
-int LevelManager::Initialaze_Level_Manager() { return 1; }
-int LevelManager::Destroy_Level_Manager() { return 1; }
+#include "screens/Overlay.h"
+
+int LevelManager::Initialaze_Level_Manager()
+{
+    StartHut();
+    return 1;
+}
+
+int LevelManager::Destroy_Level_Manager()
+{
+    DestroyOverlay();
+    return 1;
+}
+
 int LevelManager::OnDeviceLost() { return 1; }
-int LevelManager::OnDeviceReset() { return 1; }
+
+int LevelManager::OnDeviceReset()
+{
+    ResetHutLayout();
+    return 1;
+}

@@ -14,50 +14,51 @@ TEST(Application, StatesRunInTheirOrder)
 {
     GameHarness game;
     ASSERT_TRUE(game.Start());
-    EXPECT_EQ(AppState, 0);
+    EXPECT_EQ(AppState, AppStateId::CreateIntro);
     game.RunFrames(1);
-    EXPECT_EQ(AppState, 1);
+    EXPECT_EQ(AppState, AppStateId::RunIntro);
     EXPECT_NE(ActiveIntro, nullptr);
     game.PressLeft(); // a click ends the intro
     game.RunFrames(1);
-    EXPECT_EQ(AppState, 2);
+    EXPECT_EQ(AppState, AppStateId::DestroyIntro);
     game.ReleaseLeft();
     game.RunFrames(2); // the intro goes, the menu is made and runs
-    EXPECT_EQ(AppState, 4);
+    EXPECT_EQ(AppState, AppStateId::RunMenu);
     EXPECT_EQ(ActiveIntro, nullptr);
     EXPECT_NE(ActiveMenu, nullptr);
 
-    AppState = 5; // the menu starts a level
+    AppState = AppStateId::DestroyMenu; // the menu starts a level
     game.RunFrames(2);
     EXPECT_EQ(ActiveMenu, nullptr);
     EXPECT_NE(ActiveLevelManager, nullptr);
-    EXPECT_EQ(AppState, 7);
+    EXPECT_EQ(AppState, AppStateId::PlayLevel);
 
     game.KeyDown(plat::key::Backspace); // held during play: the editor
     game.RunFrames(2);
-    EXPECT_EQ(AppState, 10);
+    EXPECT_EQ(AppState, AppStateId::RunEditor);
     EXPECT_NE(ActiveEditor, nullptr);
     game.KeyUp(plat::key::Backspace);
 
-    AppState = 11; // leaving the editor builds the level again
+    AppState = AppStateId::DestroyEditor; // leaving the editor builds the level again
     game.RunFrames(1);
     EXPECT_EQ(ActiveEditor, nullptr);
     EXPECT_EQ(ActiveLevelManager, nullptr);
-    EXPECT_EQ(AppState, 6);
+    EXPECT_EQ(AppState, AppStateId::CreateLevel);
     game.RunFrames(1);
     EXPECT_NE(ActiveLevelManager, nullptr);
 
-    AppState = 8; // the level ends: back to the menu
+    AppState = AppStateId::DestroyLevel; // the level ends: back to the menu
     game.RunFrames(2);
     EXPECT_EQ(ActiveLevelManager, nullptr);
     EXPECT_NE(ActiveMenu, nullptr);
-    EXPECT_EQ(AppState, 4);
+    EXPECT_EQ(AppState, AppStateId::RunMenu);
 
-    AppState = 42;
-    EXPECT_EQ(Application::RunFrame(), 0); // out of range: nothing happens
-    EXPECT_EQ(AppState, 42);
+    const int outOfRange = AppStateCount + 29;
+    AppState = outOfRange;
+    EXPECT_EQ(Application::RunFrame(), 0); // nothing happens
+    EXPECT_EQ(AppState, outOfRange);
 
-    AppState = 12;
+    AppState = AppStateId::Quit;
     game.RunFrames(5);
     EXPECT_TRUE(game.QuitSeen());
     EXPECT_EQ(game.FramesRun(), 13);
@@ -130,9 +131,9 @@ TEST(Application, PlayTimeGrowsOnlyWithHintsOn)
     GameHarness game;
     game.SetFrameMilliseconds(100);
     ASSERT_TRUE(game.StartInMenu());
-    AppState = 5;
+    AppState = AppStateId::DestroyMenu;
     game.RunFrames(2); // state 5, then 6 builds the level
-    ASSERT_EQ(AppState, 7);
+    ASSERT_EQ(AppState, AppStateId::PlayLevel);
     float before = Application::playTime;
     WorkingPlayerState.hintsEnabled = 0;
     game.RunFrames(5);

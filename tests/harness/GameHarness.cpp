@@ -1,6 +1,6 @@
 #include "harness/GameHarness.h"
 
-#include "app/Application.h"
+#include "app/AppState.h"
 #include "app/LogFile.h"
 #include "engine/Graphics.h"
 #include "platform/image/PngWriter.h"
@@ -47,7 +47,7 @@ bool GameHarness::StartInMenu()
     if (!Start() || RunFrames(1) != 1)
         return false;
     ClickOnScreen();
-    return RunUntil([] { return AppState == 4; }, 20);
+    return RunUntil([] { return AppState == AppStateId::RunMenu; }, 20);
 }
 
 bool GameHarness::BeforeIdlePass()

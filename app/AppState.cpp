@@ -1,0 +1,4 @@
+#include "app/AppState.h"
+
+int AppState = AppStateId::CreateIntro;
+int ResetRequested = 0;

@@ -1,0 +1,3 @@
+#include "engine/ScrollPosition.h"
+
+mathx::Vector3 ScrollPosition;
