@@ -13,9 +13,11 @@ float IntroWaitTimer = 0.0f;
 int Splash1Loaded = 0;
 int Splash2Loaded = 0;
 
+const char* const IntroTexturePaths[IntroTextureCount] = {"kvdata/splash1.jpg", "kvdata/splash2.jpg",
+                                                         "DATA/sistem/color.dds"};
+
 namespace {
 
-enum IntroTextureId : int { TexSplash1 = 0, TexSplash2, TexColour, IntroTextureCount };
 TextureSlot IntroTextures[IntroTextureCount];
 
 enum IntroQuadId : int {
@@ -58,9 +60,9 @@ int Intro::Initialize()
     alpha = 0.0f;
     fadePhase = IntroBlackWait;
     IntroWaitTimer = 0.0f;
-    Splash1Loaded = IntroTextures[TexSplash1].Load("kvdata/splash1.jpg");
-    Splash2Loaded = IntroTextures[TexSplash2].Load("kvdata/splash2.jpg");
-    IntroTextures[TexColour].Load("DATA/sistem/color.dds");
+    Splash1Loaded = IntroTextures[TexSplash1].Load(IntroTexturePaths[TexSplash1]);
+    Splash2Loaded = IntroTextures[TexSplash2].Load(IntroTexturePaths[TexSplash2]);
+    IntroTextures[TexColour].Load(IntroTexturePaths[TexColour]);
     BuildQuads();
     UploadVertices();
     return 1;

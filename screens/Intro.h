@@ -20,6 +20,9 @@ enum IntroStage : int {
 
 constexpr int IntroQuadCount = 90;
 
+enum IntroTextureId : int { TexSplash1 = 0, TexSplash2, TexColour, IntroTextureCount };
+extern const char* const IntroTexturePaths[IntroTextureCount];
+
 extern UiWidget IntroQuads[IntroQuadCount];
 extern ColoredVertex IntroVertices[4 * IntroQuadCount];
 extern UiCursor IntroCursor;

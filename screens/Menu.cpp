@@ -24,8 +24,10 @@ namespace {
 constexpr int kFontSizes[MenuFontCount] = {16, 22, 30, 36, 42, 28};
 constexpr float kWidthFactor = 0.35f;
 
+} // namespace
+
 // Slot 5, the hive picture, is loaded by the hive stage.
-const char* const kTexturePaths[MenuTextureCount] = {
+const char* const MenuTexturePaths[MenuTextureCount] = {
     "DATA/sistem/Erorr_Texture.dds",
     "DATA/sistem/Cursor.dds",
     "DATA/sistem/FontTop.dds",
@@ -51,6 +53,8 @@ const char* const kTexturePaths[MenuTextureCount] = {
     "kvdata/logo_na.png",
     "kvdata/logo_a.png",
 };
+
+namespace {
 
 const char* const kWebsiteFile = "website.url";
 
@@ -100,8 +104,8 @@ int Menu::InitialazeMenu()
 int Menu::LoadTextures()
 {
     for (int slot = 0; slot < MenuTextureCount; ++slot)
-        if (kTexturePaths[slot])
-            MenuTextures[slot].Load(kTexturePaths[slot]);
+        if (MenuTexturePaths[slot])
+            MenuTextures[slot].Load(MenuTexturePaths[slot]);
     UpdateHiveStage();
     return 1;
 }
@@ -236,7 +240,7 @@ void Menu::LayoutSharedItems()
     SetMenuText(ItemHelp, -311, -266, "HELP", 2, 1);
     SetMenuText(ItemExit, 311, -266, "EXIT", 2, 1);
     // Without both pictures the logo stays an empty quad: neither drawn nor clickable.
-    if (CanRead(kTexturePaths[TexLogo]) && CanRead(kTexturePaths[TexLogoHovered])) {
+    if (CanRead(MenuTexturePaths[TexLogo]) && CanRead(MenuTexturePaths[TexLogoHovered])) {
         SetImageItem(ItemLogo, 275, -160, 0.4f, 100, 41, 0, 0, 1, 1, 0, 1);
         SetImageItem(ItemLogoHovered, 275, -160, 0.4f, 100, 41, 0, 0, 1, 1, 0, 0);
     }

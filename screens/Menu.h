@@ -73,6 +73,7 @@ extern MenuItem MenuItems[MenuItemCount];
 extern UiVertex MenuVertices[4 * MenuItemCount];
 extern Font MenuFonts[MenuFontCount];
 extern TextureSlot MenuTextures[MenuTextureCount];
+extern const char* const MenuTexturePaths[MenuTextureCount]; // nullptr for the hive picture
 extern UiCursor MenuCursor;
 
 class Menu : public UiPanel {

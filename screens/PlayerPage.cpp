@@ -69,6 +69,11 @@ bool PlayerItemTaken(const PlayerState& p, int item)
 
 } // namespace
 
+void HiveStagePath(int stage, char (&path)[40])
+{
+    std::snprintf(path, sizeof path, "DATA/HUT/hive_stage_%02d.dds", stage);
+}
+
 int CartridgesAtLevelStart(int cartridges)
 {
     return cartridges < 200 ? std::min(cartridges + 30, 200) : cartridges;
@@ -290,7 +295,7 @@ int Menu::UpdateHiveStage()
     if (HiveStageBaseline < hiveStage)
         MsgHiveGrew = 1;
     char path[40];
-    std::snprintf(path, sizeof path, "DATA/HUT/hive_stage_%02d.dds", hiveStage);
+    HiveStagePath(hiveStage, path);
     MenuTextures[TexHive].Load(path);
     return 1;
 }

@@ -30,6 +30,9 @@ enum PlayerPageItemId : int {
 // The cell a new game starts from.
 constexpr int NewGameStartCell = 2;
 
+// "DATA/HUT/hive_stage_00.dds" .. "DATA/HUT/hive_stage_10.dds".
+void HiveStagePath(int stage, char (&path)[40]);
+
 // A level start gives a player with a secondary weapon 30 cartridges, up to 200; a count
 // already above that (bought clips hold up to 500) is kept.
 int CartridgesAtLevelStart(int cartridges);

@@ -1,6 +1,7 @@
 #include "screens/SelectPlayerPage.h"
 
 #include "app/Timer.h"
+#include "engine/Graphics.h"
 #include "app/InputLatches.h"
 #include "screens/Menu.h"
 #include "screens/PlayerPage.h"
@@ -23,6 +24,21 @@ void CopyName(char (&to)[16], const char* from)
 {
     std::memset(to, 0, sizeof to);
     std::memcpy(to, from, strnlen(from, sizeof to - 1));
+}
+
+// Where the caret stands: just after the last character of a name drawn centred on x. A row
+// of blanks as long as the name would fall short of it, blanks being narrower than letters.
+float CaretX(const Font& font, float x, const char* name)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(name);
+    const size_t n = strnlen(name, sizeof NameEntryText - 1);
+    if (n == 0)
+        return x;
+    float span = 0.0f; // centre of the first glyph to centre of the last, as the font lays it out
+    for (size_t i = 1; i < n; ++i)
+        span += font.HalfAdvance(s[i - 1]) + font.HalfAdvance(s[i]);
+    const float right = x * ScreenScaleX + span / 2 + font.HalfAdvance(s[n - 1]);
+    return (right + font.HalfAdvance('|')) / ScreenScaleX;
 }
 
 void EmptyNameEntry()
@@ -93,13 +109,7 @@ void Menu::DrawSelectPlayerPage()
         Font& entryFont = MenuFonts[entry.font];
         CaretTimer += FrameSeconds;
         if (CaretTimer > 0.5f) {
-            // As many blanks as the name has characters, then the bar: centred like the name.
-            char caret[20];
-            const size_t length = strnlen(NameEntryText, sizeof NameEntryText - 1);
-            std::memset(caret, ' ', length);
-            caret[length] = '|';
-            caret[length + 1] = '\0';
-            entryFont.DrawText(entry.x, entry.y, MenuWhite, caret, FontAlignCentre);
+            entryFont.DrawText(CaretX(entryFont, entry.x, NameEntryText), entry.y, MenuWhite, "|", FontAlignCentre);
             if (CaretTimer > 1.0f)
                 CaretTimer = 0.0f;
         }
@@ -110,6 +120,7 @@ void Menu::DrawSelectPlayerPage()
         break;
     }
     case SelectDeleteConfirm:
+        font.Set();
         MenuFonts[2].DrawText(0, 40, MenuWhite, "PLAYER", FontAlignCentre);
         MenuFonts[2].DrawText(0, 0, MenuGrey, CurrentProfile().name, FontAlignCentre);
         MenuFonts[2].DrawText(0, -150, MenuRed, "Attention!", FontAlignCentre);
@@ -172,11 +183,13 @@ void Menu::SelectPlayerPageInput()
             break;
         case ItemDeleteYes:
             // The slot holds a new game under its old name until the new one is confirmed.
+            // Its hive is measured once it holds the new game: measured before, the deleted
+            // player's honey would announce a grown hive to the new one.
             EmptyNameEntry();
             NameEntryActive = 1;
             FreshGameState();
-            UpdateHiveStage();
             CurrentProfile() = WorkingPlayerState;
+            UpdateHiveStage();
             break;
         default:
             break;
