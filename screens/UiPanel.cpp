@@ -357,6 +357,11 @@ int UiPanel::BeginFrame() const
 
 int UiPanel::SetScreenStates() const
 {
+    return ApplyScreenStates() ? SelectStream() : 0;
+}
+
+int UiPanel::ApplyScreenStates()
+{
     if (!Device)
         return 0;
     // The filters are set between the two transforms, as the scene pass would have them.
@@ -369,7 +374,7 @@ int UiPanel::SetScreenStates() const
     Device->SetRenderState(gfx::RenderState::AlphaBlendEnable, 1);
     Device->SetRenderState(gfx::RenderState::SrcBlend, gfx::BlendSrcAlpha);
     Device->SetRenderState(gfx::RenderState::DestBlend, gfx::BlendInvSrcAlpha);
-    return SelectStream();
+    return 1;
 }
 
 int UiPanel::FinishPage(TextureSlot& font, TextureSlot& cursor) const

@@ -100,7 +100,9 @@ public:
     // screen drawn over the play frame runs SetScreenStates, its page and FinishPage inside
     // the play frame's scene. Depth testing is off: the pages' drawing order decides.
     int BeginFrame() const;      // target and depth cleared to opaque black and 1.0; scene begun
-    int SetScreenStates() const; // filtering, screen transforms, no lighting, alpha blending, the stream
+    int SetScreenStates() const; // ApplyScreenStates, then the panel's stream
+    // Linear filtering, the screen transforms, no lighting, no depth test, alpha blending.
+    static int ApplyScreenStates();
     int FinishPage(TextureSlot& font, TextureSlot& cursor) const; // hovered text again, then the pointer
     int EndFrame() const;        // scene ended; presented
     int DrawScreen(TextureSlot& font, TextureSlot& cursor, const std::function<void()>& page) const;

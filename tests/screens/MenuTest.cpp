@@ -18,6 +18,21 @@ using menutest::MenuGame;
 
 namespace {
 
+// Dark pixels where the logo's dark panel is drawn, round (275, -160).
+int DarkPixelsAtTheLogo(MenuGame& game)
+{
+    std::vector<uint8_t> f;
+    int w = 0, h = 0;
+    EXPECT_TRUE(game.ReadFrame(f, w, h));
+    int dark = 0;
+    for (int row = h / 2 + 160 - 30; row < h / 2 + 160 + 30; ++row)
+        for (int x = w / 2 + 275 - 80; x < w / 2 + 275 + 80; ++x) {
+            const uint8_t* p = &f[(static_cast<size_t>(row) * w + x) * 4];
+            dark += p[0] < 80 && p[1] < 80 && p[2] < 80;
+        }
+    return dark;
+}
+
 class CountingSound : public Sound {
 public:
     void Play(int) override { ++plays; }
@@ -64,16 +79,7 @@ TEST(MainPage, TheLogoOpensTheWebsiteShortcutOnlyWhenItIsThere)
         EXPECT_EQ(MenuPage, MenuPageMain);
         // Drawn, the logo's dark panel fills its box.
         game.PointAway();
-        std::vector<uint8_t> f;
-        int w = 0, h = 0;
-        ASSERT_TRUE(game.ReadFrame(f, w, h));
-        int dark = 0;
-        for (int row = h / 2 + 160 - 30; row < h / 2 + 160 + 30; ++row)
-            for (int x = w / 2 + 275 - 80; x < w / 2 + 275 + 80; ++x) {
-                const uint8_t* p = &f[(static_cast<size_t>(row) * w + x) * 4];
-                dark += p[0] < 80 && p[1] < 80 && p[2] < 80;
-            }
-        EXPECT_GT(dark, 3000);
+        EXPECT_GT(DarkPixelsAtTheLogo(game), 3000);
         ASSERT_TRUE(game.HoverItem(ItemLogo));
         game.Capture("menu_main_logo_hovered");
     }
@@ -90,16 +96,7 @@ TEST(MainPage, WithOneLogoPictureMissingTheLogoIsNeitherDrawnNorClickable)
     EXPECT_EQ(ActiveMenu->hoveredWidget, -1);
     game.PointAway();
     // Where the logo's dark panel would be, the meadow of the background shows.
-    std::vector<uint8_t> f;
-    int w = 0, h = 0;
-    ASSERT_TRUE(game.ReadFrame(f, w, h));
-    int dark = 0;
-    for (int row = h / 2 + 160 - 30; row < h / 2 + 160 + 30; ++row)
-        for (int x = w / 2 + 275 - 80; x < w / 2 + 275 + 80; ++x) {
-            const uint8_t* p = &f[(static_cast<size_t>(row) * w + x) * 4];
-            dark += p[0] < 80 && p[1] < 80 && p[2] < 80;
-        }
-    EXPECT_LT(dark, 50);
+    EXPECT_LT(DarkPixelsAtTheLogo(game), 50);
 }
 
 TEST(MainPage, HoverSoundOnEnteringAndExitEndsTheProgram)
