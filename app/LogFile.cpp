@@ -1,11 +1,14 @@
 #include "app/LogFile.h"
 
+#include "app/PlayerNotice.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Paths.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 
@@ -52,8 +55,14 @@ int LogFile::Open(const char* name)
     if (!fileName)
         return 0;
     std::FILE* f = plat::OpenFile(fileName, "w");
-    if (!f)
+    if (!f) {
+        // Where the log cannot be written, nothing else may be heard of a failure.
+        std::string why = std::strerror(errno);
+        std::error_code ec;
+        TellPlayerOnce("log " + std::filesystem::absolute(fileName, ec).string(),
+                       "could not write the log \"" + std::string(fileName) + "\" (" + why + ")");
         return 0;
+    }
     PutDatedLine(f, "Log file opened  ");
     std::fputc('\n', f);
     std::fclose(f);

@@ -1,8 +1,8 @@
 #include "app/Options.h"
 
 #include "app/LogFile.h"
+#include "app/SavedFiles.h"
 #include "engine/Graphics.h"
-#include "platform/system/AtomicFile.h"
 #include "platform/system/Paths.h"
 
 #include <algorithm>
@@ -35,6 +35,11 @@ int Graphics::LoadOptions()
 {
     std::FILE* f = plat::OpenFile(kOptionsPath, "rb");
     if (!f) {
+        // There but unreadable: the defaults hold, and the file is kept beside the new one.
+        if (plat::FileExists(kOptionsPath)) {
+            LogFile::WriteError("Load OPTIONS", " options.dat cannot be read");
+            NoteUnreadableFile(kOptionsPath);
+        }
         std::memset(&GameOptions, 0, sizeof GameOptions);
         LogFile::Write("Load OPTIONS", " Load DEFAULT Options OK");
         GameOptions.fullScreen = 1;
@@ -43,7 +48,7 @@ int Graphics::LoadOptions()
         GameOptions.videoMode = 5;
         GameOptions.lightQuality = 1;
         // A missing DATA folder makes this fail; the defaults hold all the same.
-        plat::WriteFileAtomic(kOptionsPath, &GameOptions, sizeof GameOptions);
+        SaveWholeFile(kOptionsPath, &GameOptions, sizeof GameOptions);
         return 0;
     }
     LogFile::Write("Load OPTIONS", " Load Options OK");
@@ -59,6 +64,7 @@ int Graphics::LoadOptions()
 
 int Graphics::SaveOptions()
 {
-    plat::WriteFileAtomic(kOptionsPath, &GameOptions, sizeof GameOptions);
+    if (!SaveWholeFile(kOptionsPath, &GameOptions, sizeof GameOptions))
+        LogFile::WriteError("Save OPTIONS", " options.dat was not saved");
     return 0;
 }

@@ -129,9 +129,9 @@ int Graphics::ResizeWindow()
 
     if (!Device || Device->Reset(PresentParams) != gfx::Ok) {
         LogFile::WriteError("Resize Window", " ");
+        // The low mode is kept for the next start; the player's choice of full screen or
+        // window stays as it was, whatever picture the fallback gets.
         GameOptions.videoMode = 1;
-        // The picture is now full screen: the options file must say so.
-        GameOptions.fullScreen = 1;
         plat::MinimizeMainWindow();
         plat::ShowMessageBox("", "Error DirectX initialise Low Video Setings!");
         PresentParams.windowed = false;
@@ -144,7 +144,6 @@ int Graphics::ResizeWindow()
         PresentParams.autoDepthStencilFormat = gfx::Format::D24S8;
         if (!Device || Device->Reset(PresentParams) != gfx::Ok) {
             // Last resort: a plain 640 x 480 window; without it, leave in order.
-            GameOptions.fullScreen = 0;
             plat::SetMainWindowMode(640, 480, false);
             PresentParams.windowed = true;
             PresentParams.backBufferFormat = DesktopMode.format;

@@ -1,7 +1,7 @@
 #include "world/LevelData.h"
 
 #include "app/LogFile.h"
-#include "platform/system/AtomicFile.h"
+#include "app/SavedFiles.h"
 #include "platform/system/Paths.h"
 #include "world/CellGrid.h"
 #include "world/PlayerState.h"
@@ -69,15 +69,17 @@ Record* LoadLayer(bool named, const std::string& name, const char* layer)
     }
     if (!plat::FileExists(name)) {
         LogFile::Write(name.c_str(), " Load DEFAULT OK");
-        if (!plat::WriteFileAtomic(name, records, total))
+        if (!SaveWholeFile(name, records, total))
             LogFile::WriteError(name.c_str(), " Write DEFAULT failed");
         return records;
     }
     std::string bytes;
     long long fileSize = 0;
     if (!ReadRecordFile(name, total, bytes, fileSize)) {
-        // Keep the file: it may be readable again later, and an empty level is playable.
+        // Keep the file: it may be readable again later, and an empty level is playable. The
+        // editor's save keeps it aside.
         LogFile::WriteError(name.c_str(), " Load failed, empty level used");
+        NoteUnreadableFile(name);
         return records;
     }
     LogFile::Write(name.c_str(), " Load OK");
@@ -98,7 +100,7 @@ void SaveLayer(bool named, const std::string& name, const Record* records, const
         LogFile::WriteError("SaveLevelData", " No file name for this level, nothing saved");
         return;
     }
-    if (plat::WriteFileAtomic(name, records, sizeof(Record) * CellTotal))
+    if (SaveWholeFile(name, records, sizeof(Record) * CellTotal))
         LogFile::Write(name.c_str(), okDetail);
     else
         LogFile::WriteError(name.c_str(), " Save failed, previous file kept");

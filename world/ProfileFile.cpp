@@ -1,7 +1,7 @@
 #include "world/ProfileFile.h"
 
 #include "app/LogFile.h"
-#include "platform/system/AtomicFile.h"
+#include "app/SavedFiles.h"
 #include "platform/system/Paths.h"
 #include "world/HoneyThresholds.h"
 #include "world/ProfileRepair.h"
@@ -74,7 +74,7 @@ int LoadProfileFile()
         Profiles = ProfileFile{};
         LogFile::Write("profile.dat", " Load DEFAULT profile.dat OK");
         FillDefaultProfiles(Profiles);
-        if (!plat::WriteFileAtomic(ProfileFileName, &Profiles, sizeof Profiles))
+        if (!SaveWholeFile(ProfileFileName, &Profiles, sizeof Profiles))
             LogFile::WriteError("profile.dat", " Write DEFAULT profile.dat failed");
     } else {
         std::string bytes;
@@ -85,8 +85,10 @@ int LoadProfileFile()
             ProfileFileFromBytes(bytes.data(), bytes.size(), Profiles, &repairs);
             LogRepairs(repairs);
         } else {
-            // The file may still hold the player's records: play on the defaults, keep it.
+            // The file may still hold the player's records: play on the defaults, and the
+            // first save keeps it aside.
             LogFile::WriteError("profile.dat", " Load profile.dat failed, DEFAULT used");
+            NoteUnreadableFile(ProfileFileName);
             FillDefaultProfiles(Profiles);
         }
     }
@@ -98,7 +100,7 @@ int LoadProfileFile()
 
 int SaveProfileFile()
 {
-    if (plat::WriteFileAtomic(ProfileFileName, &Profiles, sizeof Profiles))
+    if (SaveWholeFile(ProfileFileName, &Profiles, sizeof Profiles))
         LogFile::Write("profile.dat", " Save  profile.dat OK");
     else
         LogFile::WriteError("profile.dat", " Save  profile.dat failed, previous file kept");

@@ -77,6 +77,8 @@ RiffWaveReader::OpenResult RiffWaveReader::Parse()
     }
     format_.blockAlign = static_cast<uint16_t>(format_.channels * format_.bitsPerSample / 8);
     format_.avgBytesPerSec = format_.blockAlign * format_.samplesPerSec;
+    // A part frame at the end would shift every frame after a loop or a ring's wrap.
+    dataSize_ -= dataSize_ % format_.blockAlign;
     if (!Rewind()) {
         Close();
         return OpenResult::BadFile;

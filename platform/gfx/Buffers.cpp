@@ -4,36 +4,53 @@
 #include "platform/gfx/GlFunctions.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace gfx {
 
 using namespace gl;
 
-template <class Buffer>
-Result Device::LockBuffer(Buffer& b, uint32_t offset, uint32_t size, void** data, uint32_t flags)
+Result Buffer::Lock(uint32_t offset, uint32_t size, void** data, uint32_t flags)
 {
     if (!data)
         return InvalidCall;
     *data = nullptr;
-    if (offset > b.size_ || (size != 0 && size > b.size_ - offset))
+    if (offset > size_ || (size != 0 && size > size_ - offset))
         return InvalidCall;
-    uint32_t end = size == 0 ? b.size_ : offset + size;
+    uint32_t end = size == 0 ? size_ : offset + size;
     if (flags & LockDiscard) {
-        b.orphan_ = true;
-        b.dirtyBegin_ = 0;
-        b.dirtyEnd_ = b.size_;
-        b.dirty_ = true;
+        orphan_ = true;
+        dirtyBegin_ = 0;
+        dirtyEnd_ = size_;
+        dirty_ = true;
     } else if (!(flags & LockReadOnly)) {
-        b.dirtyBegin_ = b.dirty_ ? std::min(b.dirtyBegin_, offset) : offset;
-        b.dirtyEnd_ = b.dirty_ ? std::max(b.dirtyEnd_, end) : end;
-        b.dirty_ = true;
+        dirtyBegin_ = dirty_ ? std::min(dirtyBegin_, offset) : offset;
+        dirtyEnd_ = dirty_ ? std::max(dirtyEnd_, end) : end;
+        dirty_ = true;
     }
-    b.locked_ = true;
-    *data = b.data_.data() + offset;
+    locked_ = true;
+    *data = data_.data() + offset;
     return Ok;
 }
 
-template <class Buffer>
+Result Buffer::Unlock()
+{
+    locked_ = false;
+    return Ok;
+}
+
+void Buffer::Release()
+{
+    if (--refs_ > 0)
+        return;
+    if (device_)
+        device_->Forget(this);
+    if (index_)
+        delete static_cast<IndexBuffer*>(this);
+    else
+        delete static_cast<VertexBuffer*>(this);
+}
+
 void Device::UploadBuffer(Buffer& b)
 {
     GLenum usage = (b.usage_ & UsageDynamic) ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
@@ -50,10 +67,11 @@ void Device::UploadBuffer(Buffer& b)
     b.dirtyBegin_ = b.dirtyEnd_ = 0;
 }
 
-template <class Buffer>
-Buffer* Device::MakeBuffer(uint32_t bytes, uint32_t usage, Pool pool)
+template <class Kind>
+Kind* Device::MakeBuffer(uint32_t bytes, uint32_t usage, Pool pool)
 {
-    auto* b = new Buffer();
+    auto* b = new Kind();
+    b->index_ = std::is_same_v<Kind, IndexBuffer>;
     b->device_ = this;
     b->data_.assign(bytes, 0);
     b->size_ = bytes;
@@ -67,46 +85,6 @@ Buffer* Device::MakeBuffer(uint32_t bytes, uint32_t usage, Pool pool)
     return b;
 }
 
-Result VertexBuffer::Lock(uint32_t offset, uint32_t size, void** data, uint32_t flags)
-{
-    return Device::LockBuffer(*this, offset, size, data, flags);
-}
-
-Result VertexBuffer::Unlock()
-{
-    locked_ = false;
-    return Ok;
-}
-
-void VertexBuffer::Release()
-{
-    if (--refs_ > 0)
-        return;
-    if (device_)
-        device_->Forget(this);
-    delete this;
-}
-
-Result IndexBuffer::Lock(uint32_t offset, uint32_t size, void** data, uint32_t flags)
-{
-    return Device::LockBuffer(*this, offset, size, data, flags);
-}
-
-Result IndexBuffer::Unlock()
-{
-    locked_ = false;
-    return Ok;
-}
-
-void IndexBuffer::Release()
-{
-    if (--refs_ > 0)
-        return;
-    if (device_)
-        device_->Forget(this);
-    delete this;
-}
-
 Result Device::CreateVertexBuffer(uint32_t bytes, uint32_t usage, uint32_t fvf, Pool pool, VertexBuffer** out)
 {
     if (!out)
@@ -116,7 +94,7 @@ Result Device::CreateVertexBuffer(uint32_t bytes, uint32_t usage, uint32_t fvf, 
         return InvalidCall;
     auto* b = MakeBuffer<VertexBuffer>(bytes, usage, pool);
     b->fvf_ = fvf;
-    core_->vertexBuffers.insert(b);
+    core_->buffers.insert(b);
     *out = b;
     return Ok;
 }
@@ -129,7 +107,7 @@ Result Device::CreateIndexBuffer(uint32_t bytes, uint32_t usage, Pool pool, Inde
     if (bytes < 2)
         return InvalidCall;
     auto* b = MakeBuffer<IndexBuffer>(bytes, usage, pool);
-    core_->indexBuffers.insert(b);
+    core_->buffers.insert(b);
     *out = b;
     return Ok;
 }
@@ -154,19 +132,9 @@ bool Device::UploadIndexBuffer(IndexBuffer* b)
     return true;
 }
 
-void Device::Forget(VertexBuffer* b)
+void Device::Forget(Buffer* b)
 {
-    core_->vertexBuffers.erase(b);
-    core_->gl.ForgetBuffer(b->glBuffer_);
-    core_->inputDirty = true; // its name may come back for another buffer
-    glDeleteBuffers(1, &b->glBuffer_);
-    b->glBuffer_ = 0;
-    b->device_ = nullptr;
-}
-
-void Device::Forget(IndexBuffer* b)
-{
-    core_->indexBuffers.erase(b);
+    core_->buffers.erase(b);
     core_->gl.ForgetBuffer(b->glBuffer_);
     core_->inputDirty = true; // its name may come back for another buffer
     glDeleteBuffers(1, &b->glBuffer_);

@@ -117,10 +117,8 @@ void Device::Release()
         RestoreDefaults(); // drops the bindings' references
         auto& c = *core_;
         // Whatever the game still holds stays valid memory, detached from OpenGL.
-        while (!c.vertexBuffers.empty())
-            Forget(*c.vertexBuffers.begin());
-        while (!c.indexBuffers.empty())
-            Forget(*c.indexBuffers.begin());
+        while (!c.buffers.empty())
+            Forget(*c.buffers.begin());
         while (!c.textureSet.empty())
             Forget(*c.textureSet.begin());
         c.programs.Clear();

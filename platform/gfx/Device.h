@@ -74,26 +74,28 @@ namespace detail {
 struct DeviceCore;
 }
 
-// A vertex buffer of one flexible vertex format. Managed buffers keep their contents in
-// memory and survive a reset. A draw uses the data as it stands when the draw is issued.
-class VertexBuffer {
+// What vertex and index buffers share: the bytes live in memory (the managed copy, which
+// survives a reset) and what a lock touched goes to OpenGL before the next draw that uses it.
+// A draw uses the data as it stands when the draw is issued.
+class Buffer {
 public:
     // Locks [offset, offset + size) (size 0: to the end); LockDiscard may drop the old contents.
     Result Lock(uint32_t offset, uint32_t size, void** data, uint32_t flags);
     Result Unlock();
     void Release();
     uint32_t Size() const { return size_; }
-    uint32_t Format() const { return fvf_; }
+
+protected:
+    Buffer() = default;
+    ~Buffer() = default;
 
 private:
     friend class Device;
-    VertexBuffer() = default;
-    ~VertexBuffer() = default;
     Device* device_ = nullptr;
     int refs_ = 1; // the game's, and one per device binding
+    bool index_ = false; // an IndexBuffer, else a VertexBuffer
     std::vector<uint8_t> data_;
     uint32_t size_ = 0;
-    uint32_t fvf_ = 0;
     uint32_t usage_ = 0;
     Pool pool_ = Pool::Managed;
     uint32_t glBuffer_ = 0;
@@ -103,29 +105,26 @@ private:
     uint32_t dirtyBegin_ = 0, dirtyEnd_ = 0;
 };
 
-// 16-bit indices.
-class IndexBuffer {
+// A vertex buffer of one flexible vertex format.
+class VertexBuffer : public Buffer {
 public:
-    Result Lock(uint32_t offset, uint32_t size, void** data, uint32_t flags);
-    Result Unlock();
-    void Release();
-    uint32_t Size() const { return size_; }
+    uint32_t Format() const { return fvf_; }
 
 private:
     friend class Device;
+    friend class Buffer;
+    VertexBuffer() = default;
+    ~VertexBuffer() = default;
+    uint32_t fvf_ = 0;
+};
+
+// 16-bit indices.
+class IndexBuffer : public Buffer {
+private:
+    friend class Device;
+    friend class Buffer;
     IndexBuffer() = default;
     ~IndexBuffer() = default;
-    Device* device_ = nullptr;
-    int refs_ = 1;
-    std::vector<uint8_t> data_;
-    uint32_t size_ = 0;
-    uint32_t usage_ = 0;
-    Pool pool_ = Pool::Managed;
-    uint32_t glBuffer_ = 0;
-    bool dirty_ = true;
-    bool locked_ = false;
-    bool orphan_ = false;
-    uint32_t dirtyBegin_ = 0, dirtyEnd_ = 0;
     uint32_t maxIndex_ = 0; // the largest index ever uploaded: draws below it need no scan
 };
 
@@ -259,8 +258,7 @@ public:
 
 private:
     friend class System;
-    friend class VertexBuffer;
-    friend class IndexBuffer;
+    friend class Buffer;
     friend class Texture;
     friend class Surface;
     Device() = default;
@@ -272,17 +270,13 @@ private:
     static void Rebind(Resource*& slot, Resource* next); // moves a binding's reference
     void BindTarget();
     bool PrepareDraw(bool indexed); // everything a draw needs, uploaded and bound
-    template <class Buffer>
-    static Result LockBuffer(Buffer& buffer, uint32_t offset, uint32_t size, void** data, uint32_t flags);
-    template <class Buffer>
     static void UploadBuffer(Buffer& buffer);
-    template <class Buffer>
-    Buffer* MakeBuffer(uint32_t bytes, uint32_t usage, Pool pool);
+    template <class Kind>
+    Kind* MakeBuffer(uint32_t bytes, uint32_t usage, Pool pool);
     bool UploadVertexBuffer(VertexBuffer* buffer);
     bool UploadIndexBuffer(IndexBuffer* buffer);
     bool UploadTexture(Texture* texture);
-    void Forget(VertexBuffer* buffer);
-    void Forget(IndexBuffer* buffer);
+    void Forget(Buffer* buffer);
     void Forget(Texture* texture);
 
     PresentParameters params_{};

@@ -52,8 +52,7 @@ struct DeviceCore {
     int pointCount = 0;
     float screen[3] = {};
 
-    std::unordered_set<VertexBuffer*> vertexBuffers;
-    std::unordered_set<IndexBuffer*> indexBuffers;
+    std::unordered_set<Buffer*> buffers;
     std::unordered_set<Texture*> textureSet;
 };
 

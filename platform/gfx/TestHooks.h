@@ -7,5 +7,7 @@ namespace gfx::test {
 void FailNextResets(int count);
 // The next device creation fails.
 void FailNextDeviceCreation();
+// The next count render-target textures are refused (out of memory).
+void FailNextRenderTargets(int count);
 
 } // namespace gfx::test

@@ -3,6 +3,7 @@
 // device only.
 #include "platform/gfx/DeviceCore.h"
 #include "platform/gfx/GlFunctions.h"
+#include "platform/gfx/TestHooks.h"
 #include "platform/gfx/TextureFormats.h"
 #include "platform/image/Image.h"
 
@@ -13,6 +14,8 @@ namespace gfx {
 using namespace gl;
 
 namespace {
+
+int g_failRenderTargets = 0;
 
 uint32_t FullChain(uint32_t width, uint32_t height)
 {
@@ -99,6 +102,10 @@ Result Device::CreateTexture(uint32_t width, uint32_t height, uint32_t levels, u
     bool target = (usage & UsageRenderTarget) != 0;
     if (target && (pool != Pool::Default || layout.blockBytes))
         return InvalidCall;
+    if (target && g_failRenderTargets > 0) {
+        --g_failRenderTargets;
+        return OutOfMemory;
+    }
     uint32_t full = FullChain(width, height);
     levels = target ? 1 : (levels == 0 || levels > full ? full : levels);
 
@@ -163,5 +170,9 @@ void Device::Forget(Texture* t)
     t->glTexture_ = t->glFramebuffer_ = 0;
     t->device_ = nullptr;
 }
+
+namespace test {
+void FailNextRenderTargets(int count) { g_failRenderTargets = count > 0 ? count : 0; }
+} // namespace test
 
 } // namespace gfx

@@ -6,6 +6,7 @@
 
 namespace plat {
 
+// A path that is a symbolic link is written through to the file it names; the link stays.
 bool WriteFileAtomic(std::string_view path, const void* data, size_t size);
 
 // Tests simulate a full disk or a crash before the rename: the next write fails after

@@ -86,6 +86,8 @@ bool g_buttonDown[3] = {};
 int g_cursorX = 0, g_cursorY = 0;
 int g_cursorCounter = 0;
 volatile std::sig_atomic_t g_closeSignal = 0;
+// SDL follows a close of the last window with a quit event of its own: one close, one message.
+bool g_quitEchoesClose = false;
 
 void OnCloseSignal(int) { g_closeSignal = 1; }
 
@@ -96,6 +98,7 @@ void InstallCloseSignals()
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr); // the terminal that started the game was closed
 }
 
 void ApplyMouseCapture()
@@ -140,11 +143,16 @@ void Translate(const SDL_Event& e)
 {
     switch (e.type) {
     case SDL_QUIT:
-        g_queue.push_back(RawEvent{MessageKind::Close});
+        if (!g_quitEchoesClose)
+            g_queue.push_back(RawEvent{MessageKind::Close});
+        g_quitEchoesClose = false;
         break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: g_queue.push_back(RawEvent{MessageKind::Close}); break;
+        case SDL_WINDOWEVENT_CLOSE:
+            g_queue.push_back(RawEvent{MessageKind::Close});
+            g_quitEchoesClose = true;
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: QueueActivation(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED: QueueActivation(false); break;
@@ -271,6 +279,7 @@ bool CreateMainWindow(const char* title, int width, int height, bool fullScreen)
     g_fullScreen = fullScreen;
     g_active = true;
     g_queue.clear();
+    g_quitEchoesClose = false;
     std::fill(std::begin(g_scancodeDown), std::end(g_scancodeDown), false);
     std::fill(std::begin(g_buttonDown), std::end(g_buttonDown), false);
     g_cursorX = width / 2;

@@ -1,7 +1,10 @@
 #include "app/LogFile.h"
 #include "app/Options.h"
 #include "engine/Graphics.h"
+#include "harness/OrdinaryUser.h"
 #include "harness/TempWorkDir.h"
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +67,25 @@ TEST_F(OptionsTest, MissingFileWritesTheDefaults)
     ExpectValues({20, 10, 5, 1, 1});
     EXPECT_EQ(File("DATA/options.dat"), Record({20, 10, 5, 1, 1}));
     EXPECT_NE(File("LogFile.txt").find("Load OPTIONS -  Load DEFAULT Options OK\n"), std::string::npos);
+}
+
+TEST_F(OptionsTest, AFileThatCannotBeReadIsKeptBesideTheDefaults)
+{
+    const std::string mine = Record({55, 44, 3, 2, 0}, 800, 600);
+    dir.Write("DATA/options.dat", mine);
+    harness::OpenToEveryone(dir.Path());
+    ASSERT_EQ(::chmod(dir.PathOf("DATA/options.dat").c_str(), 0), 0);
+    {
+        harness::AsOrdinaryUser user;
+        ASSERT_TRUE(user.Active());
+        Graphics::LoadOptions();
+    }
+    ExpectValues({20, 10, 5, 1, 1});
+    EXPECT_EQ(File("DATA/options.dat"), Record({20, 10, 5, 1, 1}));
+    ::chmod(dir.PathOf("DATA/options.dat.unreadable").c_str(), 0644);
+    EXPECT_EQ(File("DATA/options.dat.unreadable"), mine);
+    std::string log = File("LogFile.txt");
+    EXPECT_NE(log.find("DATA/options.dat -  Unreadable file kept as DATA/options.dat.unreadable\n"), std::string::npos) << log;
 }
 
 TEST_F(OptionsTest, DefaultsHoldWithoutADataFolder)

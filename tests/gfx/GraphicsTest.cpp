@@ -6,6 +6,7 @@
 #include "harness/GameHarness.h"
 #include "platform/gfx/TestHooks.h"
 #include "platform/system/MessageBox.h"
+#include "platform/window/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ void ExpectFrameSize(harness::GameHarness& game, int width, int height)
 struct FallbackCase {
     const char* name;
     int failures;
-    int videoMode, fullScreen;
+    int fullScreen; // before and after: a fallback leaves the player's choice as it was
     bool windowed;
     bool quits;
 };
@@ -43,13 +44,14 @@ TEST_P(ResizeFallbackTest, FailedResetsFallBack)
     plat::SetMessageBoxSink([&](const std::string&, const std::string& caption) { captions.push_back(caption); });
     ASSERT_EQ(game.RunFrames(2), 2);
 
-    GameOptions.videoMode = 3; // 800 x 600, in a window
-    GameOptions.fullScreen = 0;
+    GameOptions.videoMode = 3; // 800 x 600
+    GameOptions.fullScreen = c.fullScreen;
     gfx::test::FailNextResets(c.failures);
     Graphics::ResizeWindow();
 
-    EXPECT_EQ(GameOptions.videoMode, c.videoMode);
+    EXPECT_EQ(GameOptions.videoMode, 1);
     EXPECT_EQ(GameOptions.fullScreen, c.fullScreen);
+    EXPECT_EQ(plat::MainWindowFullScreen(), !c.windowed);
     EXPECT_EQ(QuitRequested != 0, c.quits);
     ASSERT_EQ(captions.size(), 1u);
     EXPECT_EQ(captions[0], "Error DirectX initialise Low Video Setings!");
@@ -66,19 +68,22 @@ TEST_P(ResizeFallbackTest, FailedResetsFallBack)
         ExpectFrameSize(game, 640, 480);
     }
     EXPECT_EQ(game.Finish(), 0);
-    // The options written at exit hold the mode the game fell back to.
+    // The options written at exit hold the mode the game fell back to and the player's
+    // full-screen choice.
     std::string saved = game.ReadFile("DATA/options.dat");
     ASSERT_EQ(saved.size(), sizeof(Options));
     Options written;
     std::memcpy(&written, saved.data(), sizeof written);
-    EXPECT_EQ(written.videoMode, c.videoMode);
+    EXPECT_EQ(written.videoMode, 1);
     EXPECT_EQ(written.fullScreen, c.fullScreen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, ResizeFallbackTest,
-                         ::testing::Values(FallbackCase{"FullScreen640", 1, 1, 1, false, false},
-                                           FallbackCase{"Window640", 2, 1, 0, true, false},
-                                           FallbackCase{"Quit", 3, 1, 0, true, true}),
+                         ::testing::Values(FallbackCase{"FullScreen640FromAWindow", 1, 0, false, false},
+                                           FallbackCase{"FullScreen640FromFullScreen", 1, 1, false, false},
+                                           FallbackCase{"Window640FromFullScreen", 2, 1, true, false},
+                                           FallbackCase{"Window640FromAWindow", 2, 0, true, false},
+                                           FallbackCase{"Quit", 3, 1, true, true}),
                          [](const ::testing::TestParamInfo<FallbackCase>& info) { return std::string(info.param.name); });
 
 struct DepthCase {

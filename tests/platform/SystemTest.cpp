@@ -1,6 +1,7 @@
 #include "harness/TempWorkDir.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/IniFile.h"
+#include "platform/system/KeepAside.h"
 #include "platform/system/Launcher.h"
 #include "platform/system/Paths.h"
 #include "platform/system/Random.h"
@@ -89,6 +90,58 @@ TEST(AtomicWrite, ReplacesWholeAndSurvivesAFailure)
     // No folder: the write fails and creates nothing.
     EXPECT_FALSE(plat::WriteFileAtomic("NOFOLDER/x.dat", "x", 1));
     EXPECT_FALSE(dir.Exists("NOFOLDER"));
+}
+
+TEST(AtomicWrite, ASymbolicLinkIsWrittenThroughToItsFile)
+{
+    namespace fs = std::filesystem;
+    TempWorkDir dir;
+    TempWorkDir elsewhere(false);
+    dir.MakeDir("DATA");
+    elsewhere.Write("saves/profile.dat", "old");
+    elsewhere.Write("options.dat", "old");
+    // An absolute link, and a relative one through a second link.
+    fs::create_symlink(elsewhere.PathOf("saves/profile.dat"), dir.PathOf("DATA/profile.dat"));
+    fs::create_symlink(elsewhere.PathOf("options.dat"), dir.PathOf("DATA/real-options.dat"));
+    fs::create_symlink("real-options.dat", dir.PathOf("DATA/options.dat"));
+
+    EXPECT_TRUE(plat::WriteFileAtomic("DATA/profile.dat", "new profile", 11));
+    EXPECT_TRUE(plat::WriteFileAtomic("DATA/options.dat", "new options", 11));
+    std::string bytes;
+    EXPECT_TRUE(fs::is_symlink(dir.PathOf("DATA/profile.dat")));
+    EXPECT_TRUE(fs::is_symlink(dir.PathOf("DATA/options.dat")));
+    EXPECT_TRUE(fs::is_symlink(dir.PathOf("DATA/real-options.dat")));
+    ASSERT_TRUE(elsewhere.Read("saves/profile.dat", bytes));
+    EXPECT_EQ(bytes, "new profile");
+    ASSERT_TRUE(elsewhere.Read("options.dat", bytes));
+    EXPECT_EQ(bytes, "new options");
+
+    // A link to a file not yet there makes it.
+    fs::create_symlink(elsewhere.PathOf("saves/level.dat"), dir.PathOf("DATA/level.dat"));
+    EXPECT_TRUE(plat::WriteFileAtomic("data/level.dat", "made", 4));
+    ASSERT_TRUE(elsewhere.Read("saves/level.dat", bytes));
+    EXPECT_EQ(bytes, "made");
+}
+
+TEST(KeepAside, TakesTheFirstFreeNameAndNeverReplacesOne)
+{
+    TempWorkDir dir;
+    dir.Write("DATA/profile.dat", "one");
+    std::string kept;
+    ASSERT_TRUE(plat::KeepAside("data/profile.dat", ".unreadable", kept));
+    EXPECT_EQ(kept, "DATA/profile.dat.unreadable");
+    for (const char* expected : {"DATA/profile.dat.unreadable.1", "DATA/profile.dat.unreadable.2"}) {
+        dir.Write("DATA/profile.dat", expected);
+        ASSERT_TRUE(plat::KeepAside("DATA/profile.dat", ".unreadable", kept));
+        EXPECT_EQ(kept, expected);
+    }
+    std::string bytes;
+    ASSERT_TRUE(dir.Read("DATA/profile.dat.unreadable", bytes));
+    EXPECT_EQ(bytes, "one");
+    ASSERT_TRUE(dir.Read("DATA/profile.dat.unreadable.2", bytes));
+    EXPECT_EQ(bytes, "DATA/profile.dat.unreadable.2");
+    EXPECT_FALSE(dir.Exists("DATA/profile.dat"));
+    EXPECT_FALSE(plat::KeepAside("DATA/profile.dat", ".unreadable", kept)); // nothing to move
 }
 
 namespace {

@@ -162,6 +162,27 @@ TEST_F(PumpTest, CloseFocusAndQuit)
     EXPECT_EQ(got[0].kind, plat::MessageKind::Quit);
 }
 
+TEST_F(PumpTest, AWindowClosedByItsUserIsOneCloseMessage)
+{
+    // Closing the last window brings its close event and SDL's quit event after it.
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_CLOSE;
+    SDL_PushEvent(&e);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    std::vector<plat::WindowMessage> got = Drain();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].kind, plat::MessageKind::Close);
+
+    // A quit of its own (the session ends) still closes.
+    SDL_PushEvent(&quit);
+    got = Drain();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].kind, plat::MessageKind::Close);
+}
+
 TEST_F(PumpTest, CursorCounterAndClamp)
 {
     EXPECT_EQ(plat::ShowSystemCursor(false), -1);

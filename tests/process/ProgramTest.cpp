@@ -1,8 +1,13 @@
 // The program itself, started headless the way a player starts it, and ended by a signal.
 #include "app/Options.h"
+#include "harness/OrdinaryUser.h"
 #include "harness/TempWorkDir.h"
 
+#include <fcntl.h>
+#include <grp.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,10 +24,28 @@ using harness::TempWorkDir;
 
 namespace {
 
-pid_t StartProgram(const std::string& dir)
+// The program allows one running copy per user. Other test runs of the same user on this
+// machine must not count: as root, these tests get a network namespace of their own, where
+// the copy's guard (an abstract socket) is seen only by the programs started here.
+[[maybe_unused]] const bool g_ownGuardNamespace = ::geteuid() == 0 && ::unshare(CLONE_NEWNET) == 0;
+
+struct Launch {
+    bool ordinaryUser = false; // as "nobody" when the tests run as root
+    std::string stderrPath;    // where its standard error goes (empty: inherited)
+};
+
+pid_t StartProgram(const std::string& dir, const Launch& how = {})
 {
     pid_t pid = ::fork();
     if (pid == 0) {
+        if (!how.stderrPath.empty()) {
+            int fd = ::open(how.stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd < 0 || ::dup2(fd, 2) < 0)
+                ::_exit(127);
+        }
+        if (how.ordinaryUser && ::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(harness::kNobody) != 0 || ::setuid(harness::kNobody) != 0))
+            ::_exit(126);
         if (::chdir(dir.c_str()) != 0)
             ::_exit(127);
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -47,16 +70,21 @@ int WaitForExit(pid_t pid, double seconds)
     return -1;
 }
 
-bool WaitForLogLine(const TempWorkDir& dir, const std::string& line, double seconds)
+bool WaitForText(const TempWorkDir& dir, const std::string& file, const std::string& text, double seconds)
 {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    std::string log;
+    std::string content;
     while (std::chrono::steady_clock::now() < deadline) {
-        if (dir.Read("LogFile.txt", log) && log.find(line) != std::string::npos)
+        if (dir.Read(file, content) && content.find(text) != std::string::npos)
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;
+}
+
+bool WaitForLogLine(const TempWorkDir& dir, const std::string& line, double seconds)
+{
+    return WaitForText(dir, "LogFile.txt", line, seconds);
 }
 
 void Stop(pid_t pid)
@@ -94,61 +122,65 @@ std::vector<std::string> Lines(const std::string& text)
 
 } // namespace
 
-TEST(Program, HeadlessRunEndedBySigtermShutsDownInOrder)
+TEST(Program, HeadlessRunEndedBySigtermOrSighupShutsDownInOrder)
 {
-    TempWorkDir dir(false);
-    dir.MakeDir("DATA");
-    pid_t pid = StartProgram(dir.Path());
-    ASSERT_GT(pid, 0);
-    if (!WaitForLogLine(dir, "Init D3DDevice and window - OK", 30)) {
-        Stop(pid);
-        FAIL() << "the program did not come up";
+    for (int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGHUP");
+        TempWorkDir dir(false);
+        dir.MakeDir("DATA");
+        pid_t pid = StartProgram(dir.Path());
+        ASSERT_GT(pid, 0);
+        // The last line of the start-up: the main loop is next.
+        if (!WaitForLogLine(dir, "profile.dat -  Load DEFAULT profile.dat OK", 30)) {
+            Stop(pid);
+            FAIL() << "the program did not come up";
+        }
+        ::kill(pid, signal);
+        int code = WaitForExit(pid, 30);
+        if (code < 0)
+            Stop(pid);
+        EXPECT_EQ(code, 0);
+
+        std::string log;
+        ASSERT_TRUE(dir.Read("LogFile.txt", log));
+        std::vector<std::string> lines = Lines(log);
+        ASSERT_GE(lines.size(), 4u);
+        EXPECT_TRUE(IsDatedLine(lines.front(), "Log file opened  ")) << lines.front();
+        EXPECT_EQ(lines[1], "");
+        EXPECT_TRUE(IsDatedLine(lines.back(), "Log file closed  ")) << lines.back();
+
+        // The start-up lines, in their order (other lines may come between them).
+        const char* expected[] = {
+            "Load OPTIONS -  Load DEFAULT Options OK",
+            "Init  Windows -  ",
+            "Init  DirectX8 -  ",
+            "Get device type -  ",
+            "Init HARDWARE_VERTEXPROCESSING -  ",
+            "Init D3DDevice and window - OK -  ",
+        };
+        size_t at = 2;
+        for (const char* line : expected) {
+            while (at < lines.size() && lines[at] != line)
+                ++at;
+            EXPECT_LT(at, lines.size()) << "missing or out of order: " << line;
+        }
+
+        std::string bytes;
+        ASSERT_TRUE(dir.Read("DATA/options.dat", bytes));
+        ASSERT_EQ(bytes.size(), 48u);
+        Options saved;
+        std::memcpy(&saved, bytes.data(), sizeof saved);
+        EXPECT_EQ(saved.soundVolume, 20);
+        EXPECT_EQ(saved.musicVolume, 10);
+        EXPECT_EQ(saved.videoMode, 5);
+        EXPECT_EQ(saved.lightQuality, 1);
+        EXPECT_EQ(saved.fullScreen, 1);
+        EXPECT_EQ(saved.screenWidth, 1024.0f);
+        EXPECT_EQ(saved.screenHeight, 768.0f);
+        for (uint8_t b : saved.reserved)
+            EXPECT_EQ(b, 0);
+        EXPECT_TRUE(dir.Exists("DATA/profile.dat"));
     }
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    ::kill(pid, SIGTERM);
-    int code = WaitForExit(pid, 30);
-    if (code < 0)
-        Stop(pid);
-    EXPECT_EQ(code, 0);
-
-    std::string log;
-    ASSERT_TRUE(dir.Read("LogFile.txt", log));
-    std::vector<std::string> lines = Lines(log);
-    ASSERT_GE(lines.size(), 4u);
-    EXPECT_TRUE(IsDatedLine(lines.front(), "Log file opened  ")) << lines.front();
-    EXPECT_EQ(lines[1], "");
-    EXPECT_TRUE(IsDatedLine(lines.back(), "Log file closed  ")) << lines.back();
-
-    // The start-up lines, in their order (other lines may come between them).
-    const char* expected[] = {
-        "Load OPTIONS -  Load DEFAULT Options OK",
-        "Init  Windows -  ",
-        "Init  DirectX8 -  ",
-        "Get device type -  ",
-        "Init HARDWARE_VERTEXPROCESSING -  ",
-        "Init D3DDevice and window - OK -  ",
-    };
-    size_t at = 2;
-    for (const char* line : expected) {
-        while (at < lines.size() && lines[at] != line)
-            ++at;
-        EXPECT_LT(at, lines.size()) << "missing or out of order: " << line;
-    }
-
-    std::string bytes;
-    ASSERT_TRUE(dir.Read("DATA/options.dat", bytes));
-    ASSERT_EQ(bytes.size(), 48u);
-    Options saved;
-    std::memcpy(&saved, bytes.data(), sizeof saved);
-    EXPECT_EQ(saved.soundVolume, 20);
-    EXPECT_EQ(saved.musicVolume, 10);
-    EXPECT_EQ(saved.videoMode, 5);
-    EXPECT_EQ(saved.lightQuality, 1);
-    EXPECT_EQ(saved.fullScreen, 1);
-    EXPECT_EQ(saved.screenWidth, 1024.0f);
-    EXPECT_EQ(saved.screenHeight, 768.0f);
-    for (uint8_t b : saved.reserved)
-        EXPECT_EQ(b, 0);
 }
 
 TEST(Program, SecondStartLeavesAtOnceAndTouchesNothing)
@@ -191,4 +223,40 @@ TEST(Program, ProgramsNamedByTheDataAreNeverStarted)
     EXPECT_EQ(WaitForExit(pid, 30), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(dir.Exists("started"));
+}
+
+TEST(Program, InAFolderWhereNothingCanBeWrittenItSaysSoOnceOnStandardError)
+{
+    TempWorkDir dir(false);
+    TempWorkDir out(false);
+    dir.MakeDir("DATA");
+    ASSERT_EQ(::chmod(dir.PathOf("DATA").c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0555), 0);
+    Launch how;
+    how.ordinaryUser = true;
+    how.stderrPath = out.PathOf("stderr.txt");
+    pid_t pid = StartProgram(dir.Path(), how);
+    ASSERT_GT(pid, 0);
+    bool up = WaitForText(out, "stderr.txt", "profile.dat", 30);
+    // The exit saves fail as well, and are not told again.
+    ::kill(pid, SIGTERM);
+    int code = WaitForExit(pid, 30);
+    if (code < 0)
+        Stop(pid);
+    ::chmod(dir.Path().c_str(), 0755);
+    ::chmod(dir.PathOf("DATA").c_str(), 0755);
+    EXPECT_TRUE(up) << "nothing was said";
+    EXPECT_EQ(code, 0);
+
+    std::string text;
+    ASSERT_TRUE(out.Read("stderr.txt", text));
+    std::vector<std::string> told;
+    for (const std::string& line : Lines(text))
+        if (line.rfind("Orvanel: ", 0) == 0)
+            told.push_back(line);
+    ASSERT_EQ(told.size(), 3u) << text;
+    EXPECT_NE(told[0].find("\"LogFile.txt\""), std::string::npos) << told[0];
+    EXPECT_NE(told[1].find("\"DATA/options.dat\""), std::string::npos) << told[1];
+    EXPECT_NE(told[2].find("\"DATA/profile.dat\""), std::string::npos) << told[2];
+    EXPECT_FALSE(dir.Exists("LogFile.txt"));
 }

@@ -304,6 +304,30 @@ TEST(WavDecoder, ChunkOrderAndSizesAsFilesHaveThem)
     EXPECT_EQ(d.totalBytes, 64);
 }
 
+TEST(WavDecoder, DataOfPartFramesIsCutToWholeFrames)
+{
+    // Five stereo 16-bit frames and two bytes of a sixth: looped or streamed, every frame
+    // must start where a frame starts.
+    std::string frames;
+    for (int i = 0; i < 5; ++i)
+        frames += std::string{static_cast<char>(i), 'L', static_cast<char>(i), 'R'};
+    const struct {
+        uint16_t channels, bits;
+        std::string tail;
+    } cases[] = {{2, 16, "xy"}, {2, 16, "xyz"}, {1, 16, "x"}, {2, 8, "x"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.channels) + " x " + std::to_string(c.bits) + " + " + c.tail);
+        std::string file = harness::WavBuilder().Format(1, c.channels, 22050, c.bits).Data(frames + c.tail).Build();
+        WavDecoder d;
+        ASSERT_EQ(d.OpenMemory(file.data(), file.size()), 0);
+        EXPECT_EQ(d.totalBytes, static_cast<int>(frames.size()));
+        std::vector<uint8_t> out(frames.size() * 3);
+        EXPECT_EQ(d.Read(out.data(), static_cast<int>(out.size()), 1), static_cast<int>(out.size()));
+        for (int pass = 0; pass < 3; ++pass)
+            EXPECT_EQ(std::string(out.begin() + pass * frames.size(), out.begin() + (pass + 1) * frames.size()), frames);
+    }
+}
+
 TEST(WavDecoder, LoopingWrapsWithoutRecursionAndEmptyDataIsSilence)
 {
     // One 16-bit mono frame looped into 4 MiB: two million wraps.

@@ -1,6 +1,9 @@
 #include "WorldFixture.h"
 
+#include "harness/OrdinaryUser.h"
 #include "world/CellGrid.h"
+
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -244,6 +247,30 @@ TEST_F(LevelDataTest, UnreadableFileGivesAnEmptyLevelAndIsKept)
     EXPECT_TRUE(LogHas("! Error ! " + EnvFile + " -  Load failed, empty level used"));
     EXPECT_TRUE(std::filesystem::is_directory(dir.PathOf(EnvFile)));
     EXPECT_EQ(BytesOf(EnvLevelData[0]), std::string(sizeof(EnvCellRecord), '\0'));
+}
+
+TEST_F(LevelDataTest, AFileThatCannotBeReadIsKeptAsideBeforeTheEditorSavesOverIt)
+{
+    Files f;
+    f.env[5].entries[0] = EnvEntry{{}, {}, 45, 1};
+    WriteFiles(f);
+    const std::string original = FileBytes(EnvFile);
+    harness::OpenToEveryone(dir.Path());
+    ASSERT_EQ(::chmod(dir.PathOf(EnvFile).c_str(), 0), 0);
+    {
+        harness::AsOrdinaryUser user;
+        ASSERT_TRUE(user.Active());
+        LevelData::InitCells();
+    }
+    EXPECT_TRUE(LogHas("! Error ! " + EnvFile + " -  Load failed, empty level used"));
+    EXPECT_EQ(EnvLevelData[5].entries[0].used, 0);
+
+    LevelData::SaveLevelData();
+    ::chmod(dir.PathOf(EnvFile + ".unreadable").c_str(), 0644);
+    EXPECT_TRUE(FileBytes(EnvFile + ".unreadable") == original);
+    EXPECT_TRUE(FileBytes(EnvFile) == std::string(EnvBytes, '\0'));
+    EXPECT_TRUE(LogHas(EnvFile + " -  Unreadable file kept as " + EnvFile + ".unreadable"));
+    EXPECT_FALSE(dir.Exists(EnemyFile + ".unreadable")); // it was read
 }
 
 TEST_F(LevelDataTest, AnInterruptedSaveKeepsThePreviousFiles)

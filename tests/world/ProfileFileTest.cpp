@@ -1,5 +1,6 @@
 #include "WorldFixture.h"
 
+#include "harness/OrdinaryUser.h"
 #include "world/HoneyThresholds.h"
 
 #include <sys/stat.h>
@@ -104,6 +105,37 @@ TEST_F(ProfileFileTest, AnUnreadableFileGivesDefaultsAndIsKept)
     EXPECT_EQ(BytesOf(Profiles), BytesOf(Defaults()));
     EXPECT_TRUE(LogHas("! Error ! profile.dat -  Load profile.dat failed, DEFAULT used"));
     EXPECT_TRUE(std::filesystem::is_directory(dir.PathOf("DATA/profile.dat")));
+}
+
+TEST_F(ProfileFileTest, AFileThatCannotBeReadIsKeptAsideBeforeASaveReplacesIt)
+{
+    ProfileFile mine = Defaults();
+    mine.highScore[0] = 99999;
+    mine.profile[4].level = 7;
+    const std::string original = BytesOf(mine);
+    dir.Write("DATA/profile.dat", original);
+    dir.Write("DATA/profile.dat.unreadable", "kept at an earlier start");
+    harness::OpenToEveryone(dir.Path());
+    ASSERT_EQ(::chmod(dir.PathOf("DATA/profile.dat").c_str(), 0), 0);
+    {
+        harness::AsOrdinaryUser user;
+        ASSERT_TRUE(user.Active());
+        LoadProfileFile();
+    }
+    EXPECT_EQ(BytesOf(Profiles), BytesOf(Defaults()));
+    EXPECT_TRUE(LogHas("! Error ! profile.dat -  Load profile.dat failed, DEFAULT used"));
+
+    SaveProfileFile();
+    ::chmod(dir.PathOf("DATA/profile.dat.unreadable.1").c_str(), 0644);
+    EXPECT_TRUE(FileBytes("DATA/profile.dat.unreadable.1") == original);
+    EXPECT_EQ(FileBytes("DATA/profile.dat.unreadable"), "kept at an earlier start");
+    EXPECT_EQ(FileBytes("DATA/profile.dat"), BytesOf(Defaults()));
+    EXPECT_TRUE(LogHas("DATA/profile.dat -  Unreadable file kept as DATA/profile.dat.unreadable.1"));
+
+    // Once kept, later saves replace the new file as usual.
+    SaveProfileFile();
+    EXPECT_FALSE(dir.Exists("DATA/profile.dat.unreadable.2"));
+    EXPECT_EQ(FileBytes("DATA/profile.dat"), BytesOf(Defaults()));
 }
 
 TEST_F(ProfileFileTest, MissingDataFolderIsLoggedAndPlayGoesOnWithDefaults)
