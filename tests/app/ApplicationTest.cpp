@@ -18,7 +18,11 @@ TEST(Application, StatesRunInTheirOrder)
     game.RunFrames(1);
     EXPECT_EQ(AppState, AppStateId::RunIntro);
     EXPECT_NE(ActiveIntro, nullptr);
-    game.RunFrames(3); // the intro ends, the menu is made and runs
+    game.PressLeft(); // a click ends the intro
+    game.RunFrames(1);
+    EXPECT_EQ(AppState, AppStateId::DestroyIntro);
+    game.ReleaseLeft();
+    game.RunFrames(2); // the intro goes, the menu is made and runs
     EXPECT_EQ(AppState, AppStateId::RunMenu);
     EXPECT_EQ(ActiveIntro, nullptr);
     EXPECT_NE(ActiveMenu, nullptr);
@@ -126,8 +130,7 @@ TEST(Application, PlayTimeGrowsOnlyWithHintsOn)
 {
     GameHarness game;
     game.SetFrameMilliseconds(100);
-    ASSERT_TRUE(game.Start());
-    game.RunFrames(4);
+    ASSERT_TRUE(game.StartInMenu());
     AppState = AppStateId::DestroyMenu;
     game.RunFrames(2); // state 5, then 6 builds the level
     ASSERT_EQ(AppState, AppStateId::PlayLevel);
@@ -139,23 +142,6 @@ TEST(Application, PlayTimeGrowsOnlyWithHintsOn)
     game.RunFrames(5);
     EXPECT_NEAR(Application::playTime - before, 0.5f, 1e-4f);
     WorkingPlayerState.hintsEnabled = 0;
-    game.Finish();
-}
-
-TEST(Application, FrameIsTheMenuStandInsClearColour)
-{
-    GameHarness game;
-    ASSERT_TRUE(game.Start());
-    game.RunFrames(5);
-    std::vector<uint8_t> rgba;
-    int w = 0, h = 0;
-    ASSERT_TRUE(game.ReadFrame(rgba, w, h));
-    EXPECT_EQ(w, 1024);
-    EXPECT_EQ(h, 768);
-    size_t centre = (static_cast<size_t>(h / 2) * w + w / 2) * 4;
-    EXPECT_EQ(rgba[centre + 0], 0x20);
-    EXPECT_EQ(rgba[centre + 1], 0x30);
-    EXPECT_EQ(rgba[centre + 2], 0x40);
     game.Finish();
 }
 

@@ -45,6 +45,14 @@ bool GameHarness::Start()
     return running_;
 }
 
+bool GameHarness::StartInMenu()
+{
+    if (!Start() || RunFrames(1) != 1)
+        return false;
+    ClickOnScreen();
+    return RunUntil([] { return AppState == AppStateId::RunMenu; }, 20);
+}
+
 bool GameHarness::BeforeIdlePass()
 {
     if (passes_ >= target_ || untilHeld_)
@@ -123,6 +131,13 @@ void GameHarness::ClickLeft()
 {
     PressLeft();
     ReleaseLeft();
+}
+void GameHarness::ClickOnScreen()
+{
+    PressLeft();
+    RunFrames(1);
+    ReleaseLeft();
+    RunFrames(1);
 }
 void GameHarness::PressRight() { plat::inject::MouseButton(1, true); }
 void GameHarness::ReleaseRight() { plat::inject::MouseButton(1, false); }
