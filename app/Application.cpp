@@ -58,7 +58,7 @@ void Application::PlayFrame()
 {
     if (plat::IsKeyDown(plat::key::Backspace))
         AppState = AppStateId::CreateEditor;
-    if (OverlayState == 0) {
+    if (OverlayState == OverlayPlay) {
         CellManager::Update();
         Player::Update();
         EffectsManager::Update();

@@ -11,6 +11,7 @@
 #include "world/LevelTextureList.h"
 #include "world/Player.h"
 #include "world/objects/EnemyObject.h"
+#include "world/effects/EffectsManager.h"
 #include "world/objects/EnvObject.h"
 
 using gfx::RenderState;
@@ -143,7 +144,7 @@ int RenderGameFrame()
     // BonusSistem::Draw().
     Device->SetRenderState(RenderState::Lighting, 1);
     Player::Render(1);
-    // EffectsManager::Draw(): missiles, debris, plasma shots, particles.
+    EffectsManager::Draw();
     // DrawOverlay(): the heads-up display and any open in-game menu or shop.
 
     Device->EndScene();

@@ -109,7 +109,12 @@ bool GameHarness::RunUntil(const std::function<bool()>& done, int maxFrames)
 
 bool GameHarness::StartLevel(int level, int startCell)
 {
-    if (!RunUntil([] { return AppState == AppStateId::RunMenu; }, 100))
+    // The intro runs its course unseen.
+    bool drawing = !gfx::test::DrawsSkipped();
+    DrawFrames(false);
+    bool inMenu = RunUntil([] { return AppState == AppStateId::RunMenu; }, 3000);
+    DrawFrames(drawing);
+    if (!inMenu)
         return false;
     FreshGameState();
     if (level == 1) {

@@ -14,7 +14,7 @@ class LevelFlight : public PlayFixture {};
 
 TEST_F(LevelFlight, CellsAreGivenAndReleasedInOrderWithNeverMoreThanFourHeld)
 {
-    Play(1);
+    ASSERT_TRUE(Play(1));
     EXPECT_EQ(CurrentCell, 2);
     ASSERT_TRUE(FlyUntil([] { return CurrentCell == 22; }, 120));
     EXPECT_LE(mostActive, 4);
@@ -34,7 +34,7 @@ TEST_F(LevelFlight, CellsAreGivenAndReleasedInOrderWithNeverMoreThanFourHeld)
 
 TEST_F(LevelFlight, TheLaneShiftMovesTheScroll400Right)
 {
-    Play(1, 32); // row 6, lane 2
+    ASSERT_TRUE(Play(1, 32)); // row 6, lane 2
     ASSERT_EQ(ScrollPosition.x, 0.0f);
     ASSERT_TRUE(FlyUntil([] { return CurrentCell == 42; }, 120));
     EXPECT_EQ(LaneShiftDirection.x, 1.0f);
@@ -52,7 +52,7 @@ TEST_F(LevelFlight, TheLaneShiftMovesTheScroll400Right)
 
 TEST_F(LevelFlight, AForkStopsTheScrollUntilAWayIsChosen)
 {
-    Play(3, 92); // row 18
+    ASSERT_TRUE(Play(3, 92)); // row 18
     ASSERT_TRUE(FlyUntil([] { return CurrentCell == 102; }, 120));
     EXPECT_EQ(OverlayState, OverlayWayChoice);
     EXPECT_EQ(ScrollingEnabled, 0);
@@ -73,7 +73,7 @@ TEST_F(LevelFlight, AForkStopsTheScrollUntilAWayIsChosen)
 
 TEST_F(LevelFlight, TheBossStopHaltsTheScroll)
 {
-    Play(5, 187); // row 37
+    ASSERT_TRUE(Play(5, 187)); // row 37
     ASSERT_TRUE(FlyUntil([] { return CurrentCell == 202; }, 120));
     EXPECT_EQ(Cells[202].kind, KindBossStop);
     EXPECT_EQ(ScrollSpeed, 0.0f);
@@ -86,7 +86,7 @@ TEST_F(LevelFlight, TheBossStopHaltsTheScroll)
 // The statistics row leads with the levels completed: the level the record holds, less one.
 TEST_F(LevelFlight, TheTeardownLogsTheStatisticsBlock)
 {
-    Play(1);
+    ASSERT_TRUE(Play(1));
     game.RunFrames(10);
     WorkingPlayerState.level = 2; // as the bee's fly-out at the level end leaves it
     WorkingPlayerState.totalHoney = 42.9f;

@@ -14,12 +14,13 @@
 
 class PlayFixture : public ::testing::Test {
 protected:
-    void Play(int level, int startCell = 2)
+    // Use as ASSERT_TRUE(Play(...)).
+    bool Play(int level, int startCell = 2)
     {
-        ASSERT_TRUE(harness::GeneratedDataAvailable());
-        ASSERT_TRUE(game.Start());
-        ASSERT_TRUE(game.StartLevel(level, startCell));
+        if (!harness::GeneratedDataAvailable() || !game.Start() || !game.StartLevel(level, startCell))
+            return false;
         game.DrawFrames(false);
+        return true;
     }
 
     static int ActiveProcessors()

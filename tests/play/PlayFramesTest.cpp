@@ -3,6 +3,7 @@
 // the error texture's magenta.
 #include "PlayFixture.h"
 
+#include "engine/Graphics.h"
 #include "world/LevelData.h"
 #include "world/LevelRecords.h"
 
@@ -11,8 +12,11 @@
 
 namespace {
 
+// Laid under the frame looked at: a play frame clears no colour, so it shows where nothing drew.
+constexpr uint32_t Sentinel = 0xFF01FEFD;
+
 struct FrameLook {
-    double holes = 0;   // share of pixels near black or in the menu's clear colour
+    double holes = 0;   // share of pixels near black or still the sentinel
     double magenta = 0; // share of pixels in the error texture's colour
     double brightness = 0; // mean of r, g, b, 0..255
 };
@@ -26,8 +30,8 @@ FrameLook Look(const std::vector<uint8_t>& rgba)
         int r = rgba[4 * i], g = rgba[4 * i + 1], b = rgba[4 * i + 2];
         sum += r + g + b;
         bool black = r < 8 && g < 8 && b < 8;
-        bool menu = std::abs(r - 0x20) < 3 && std::abs(g - 0x30) < 3 && std::abs(b - 0x40) < 3;
-        holes += black || menu ? 1 : 0;
+        bool uncovered = r == 0x01 && g == 0xFE && b == 0xFD;
+        holes += black || uncovered ? 1 : 0;
         magenta += r > 200 && g < 60 && b > 200 ? 1 : 0;
     }
     look.holes = static_cast<double>(holes) / pixels;
@@ -86,6 +90,7 @@ protected:
     FrameLook Capture(const std::string& name)
     {
         game.DrawFrames(true);
+        Device->Clear(gfx::ClearTarget, Sentinel, 1.0f, 0);
         game.RunFrames(1);
         std::vector<uint8_t> rgba;
         int w = 0, h = 0;
@@ -99,7 +104,7 @@ protected:
 
 TEST_F(PlayFrames, LevelOneShowsLitGroundToTheEdgesOfTheView)
 {
-    Play(1);
+    ASSERT_TRUE(Play(1));
     FlyUntil([] { return false; }, 3.0);
     FrameLook look = Capture("level01_start.png");
     EXPECT_LT(look.holes, 0.001);
@@ -110,7 +115,7 @@ TEST_F(PlayFrames, LevelOneShowsLitGroundToTheEdgesOfTheView)
 TEST_F(PlayFrames, LevelTensBusiestStretchShowsEveryModel)
 {
     int row = BusiestRow(10);
-    Play(10, CellLanes * row + 2);
+    ASSERT_TRUE(Play(10, CellLanes * row + 2));
     FlyUntil([] { return false; }, 4.0);
     FrameLook look = Capture("level10_busiest.png");
     EXPECT_LT(look.holes, 0.001);
