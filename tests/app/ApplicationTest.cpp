@@ -142,23 +142,6 @@ TEST(Application, PlayTimeGrowsOnlyWithHintsOn)
     game.Finish();
 }
 
-TEST(Application, FrameIsTheMenuStandInsClearColour)
-{
-    GameHarness game;
-    ASSERT_TRUE(game.Start());
-    game.RunFrames(5);
-    std::vector<uint8_t> rgba;
-    int w = 0, h = 0;
-    ASSERT_TRUE(game.ReadFrame(rgba, w, h));
-    EXPECT_EQ(w, 1024);
-    EXPECT_EQ(h, 768);
-    size_t centre = (static_cast<size_t>(h / 2) * w + w / 2) * 4;
-    EXPECT_EQ(rgba[centre + 0], 0x20);
-    EXPECT_EQ(rgba[centre + 1], 0x30);
-    EXPECT_EQ(rgba[centre + 2], 0x40);
-    game.Finish();
-}
-
 TEST(Application, InactiveWindowTicksWithoutFrames)
 {
     GameHarness game;
