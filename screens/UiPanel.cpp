@@ -1,6 +1,7 @@
 #include "screens/UiPanel.h"
 
 #include "app/InputLatches.h"
+#include "engine/Camera.h"
 #include "engine/Graphics.h"
 #include "sound/SoundManager.h"
 
@@ -293,6 +294,31 @@ int UiPanel::SelectStream() const
     return 1;
 }
 
+int UiPanel::DrawImage(int n, TextureSlot& texture) const
+{
+    // A text drawn before has left the font's stream behind.
+    SelectStream();
+    texture.Set();
+    return DrawQuad(n);
+}
+
+int UiPanel::DrawText(int n, TextureSlot& font) const
+{
+    if (!IsWidget(n))
+        return 0;
+    font.Set();
+    return DrawItemText(n, tables_.widgets[n].colour);
+}
+
+int UiPanel::DrawTexts(int first, int last, TextureSlot& font) const
+{
+    font.Set();
+    for (int n = first; n <= last; ++n)
+        if (IsWidget(n) && tables_.widgets[n].text[0] != '\0')
+            DrawItemText(n, tables_.widgets[n].colour);
+    return 1;
+}
+
 int UiPanel::DrawQuad(int n) const
 {
     if (!Device || !IsWidget(n))
@@ -316,4 +342,66 @@ int UiPanel::DrawHoveredText() const
     if (!IsWidget(hoveredWidget))
         return 1;
     return DrawItemText(hoveredWidget, tables_.widgets[hoveredWidget].hoverColour);
+}
+
+// ---- the frame of a screen ----
+
+int UiPanel::BeginFrame() const
+{
+    if (!Device)
+        return 0;
+    Device->Clear(gfx::ClearTarget | gfx::ClearZBuffer, 0xFF000000u, 1.0f, 0);
+    Device->BeginScene();
+    return 1;
+}
+
+int UiPanel::SetScreenStates() const
+{
+    return ApplyScreenStates() ? SelectStream() : 0;
+}
+
+int UiPanel::ApplyScreenStates()
+{
+    if (!Device)
+        return 0;
+    // The filters are set between the two transforms, as the scene pass would have them.
+    Camera::ApplySceneTransforms();
+    for (gfx::StageState filter : {gfx::StageState::MinFilter, gfx::StageState::MagFilter, gfx::StageState::MipFilter})
+        Device->SetTextureStageState(0, filter, gfx::FilterLinear);
+    Camera::ApplyScreenTransforms();
+    Device->SetRenderState(gfx::RenderState::Lighting, 0);
+    Device->SetRenderState(gfx::RenderState::ZEnable, 0);
+    Device->SetRenderState(gfx::RenderState::AlphaBlendEnable, 1);
+    Device->SetRenderState(gfx::RenderState::SrcBlend, gfx::BlendSrcAlpha);
+    Device->SetRenderState(gfx::RenderState::DestBlend, gfx::BlendInvSrcAlpha);
+    return 1;
+}
+
+int UiPanel::FinishPage(TextureSlot& font, TextureSlot& cursor) const
+{
+    if (IsWidget(hoveredWidget)) {
+        font.Set();
+        DrawHoveredText();
+    }
+    return DrawImage(0, cursor);
+}
+
+int UiPanel::EndFrame() const
+{
+    if (!Device)
+        return 0;
+    Device->EndScene();
+    Device->Present();
+    return 1;
+}
+
+int UiPanel::DrawScreen(TextureSlot& font, TextureSlot& cursor, const std::function<void()>& page) const
+{
+    if (!BeginFrame())
+        return 0;
+    SetScreenStates();
+    if (page)
+        page();
+    FinishPage(font, cursor);
+    return EndFrame();
 }

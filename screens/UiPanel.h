@@ -7,6 +7,7 @@
 // A screen derives from UiPanel and hands it its own tables.
 #include "engine/ColoredVertex.h"
 #include "engine/Font.h"
+#include "engine/TextureSlot.h"
 #include "platform/gfx/Device.h"
 #include "screens/UiCursor.h"
 
@@ -95,8 +96,22 @@ public:
     // the click sound plays. Returns the widget to act on, or -1.
     int TakeClick();
 
-    // Drawing; the caller sets the textures and the states.
+    // The drawing of a screen. A full-screen frame (the menu) runs all of DrawScreen; a
+    // screen drawn over the play frame runs SetScreenStates, its page and FinishPage inside
+    // the play frame's scene. Depth testing is off: the pages' drawing order decides.
+    int BeginFrame() const;      // target and depth cleared to opaque black and 1.0; scene begun
+    int SetScreenStates() const; // ApplyScreenStates, then the panel's stream
+    // Linear filtering, the screen transforms, no lighting, no depth test, alpha blending.
+    static int ApplyScreenStates();
+    int FinishPage(TextureSlot& font, TextureSlot& cursor) const; // hovered text again, then the pointer
+    int EndFrame() const;        // scene ended; presented
+    int DrawScreen(TextureSlot& font, TextureSlot& cursor, const std::function<void()>& page) const;
+
+    // Drawing parts; the caller sets the states.
     int SelectStream() const;
+    int DrawImage(int n, TextureSlot& texture) const;  // the stream, the texture, the quad
+    int DrawText(int n, TextureSlot& font) const;       // in the widget's own colour
+    int DrawTexts(int first, int last, TextureSlot& font) const;
     int DrawQuad(int n) const;
     int DrawItemText(int n, uint32_t colour) const; // centred on the widget's x
     int DrawHoveredText() const;                    // the hovered widget's text in its hover colour

@@ -331,6 +331,13 @@ void HideMainWindow()
 bool MainWindowMinimized() { return g_window && (SDL_GetWindowFlags(g_window) & SDL_WINDOW_MINIMIZED); }
 bool MainWindowFullScreen() { return g_window && g_fullScreen; }
 bool MainWindowFocused() { return g_active; }
+bool MainWindowClientSize(int& width, int& height)
+{
+    if (!g_window)
+        return false;
+    SDL_GetWindowSize(g_window, &width, &height);
+    return true;
+}
 uint32_t MainWindowAwayCount() { return g_awayCount; }
 
 bool PeekWindowMessage(WindowMessage& out)

@@ -42,6 +42,8 @@ void ShowMainWindowNormal();
 void HideMainWindow();
 bool MainWindowMinimized();
 bool MainWindowFullScreen();
+// The window's client area in pixels; false without a window.
+bool MainWindowClientSize(int& width, int& height);
 bool MainWindowFocused();
 // Counts the times the window went away (minimised, or full screen and lost the focus): a
 // full-screen picture is lost then, and the 3D device must be reset before it draws again.

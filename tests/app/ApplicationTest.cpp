@@ -18,7 +18,11 @@ TEST(Application, StatesRunInTheirOrder)
     game.RunFrames(1);
     EXPECT_EQ(AppState, AppStateId::RunIntro);
     EXPECT_NE(ActiveIntro, nullptr);
-    game.RunFrames(3); // the intro ends, the menu is made and runs
+    game.PressLeft(); // a click ends the intro
+    game.RunFrames(1);
+    EXPECT_EQ(AppState, AppStateId::DestroyIntro);
+    game.ReleaseLeft();
+    game.RunFrames(2); // the intro goes, the menu is made and runs
     EXPECT_EQ(AppState, AppStateId::RunMenu);
     EXPECT_EQ(ActiveIntro, nullptr);
     EXPECT_NE(ActiveMenu, nullptr);
@@ -126,8 +130,7 @@ TEST(Application, PlayTimeGrowsOnlyWithHintsOn)
 {
     GameHarness game;
     game.SetFrameMilliseconds(100);
-    ASSERT_TRUE(game.Start());
-    game.RunFrames(4);
+    ASSERT_TRUE(game.StartInMenu());
     AppState = AppStateId::DestroyMenu;
     game.RunFrames(2); // state 5, then 6 builds the level
     ASSERT_EQ(AppState, AppStateId::PlayLevel);

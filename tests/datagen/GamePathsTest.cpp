@@ -3,6 +3,9 @@
 // the game matches without regard to case); the level models from the ten level mesh tables.
 #include "GeneratedSet.h"
 
+#include "screens/Intro.h"
+#include "screens/Menu.h"
+#include "screens/PlayerPage.h"
 #include "sound/SoundManager.h"
 #include "world/LevelMeshTables.h"
 #include "world/LevelTextureNames.h"
@@ -28,15 +31,8 @@ const std::vector<std::string> FixedModels = {
 };
 
 const std::vector<std::string> FixedFiles = {
-    // system, menu, intro
-    "DATA/sistem/Erorr_Texture.dds", "DATA/sistem/Cursor.dds", "DATA/sistem/FontTop.dds", "DATA/Sistem/FontTop.dds",
-    "DATA/Sistem/White.dds", "DATA/LevelData/Color.dds", "DATA/sistem/color.dds", "DATA/HUT/GameName.dds",
-    "DATA/HUT/Main.dds", "DATA/HUT/Bac_Main_02.dds", "DATA/HUT/weapon_01.dds", "DATA/HUT/Bac_Main_03.dds",
-    "DATA/Hut/GameDev.dds", "DATA/Hut/medals_01.dds", "DATA/Hut/progress_01.dds", "DATA/Hut/Bac_Main_04.dds",
-    "DATA/Hut/Bac_Main_05.dds", "DATA/Hut/Bac_Main_06.dds", "DATA/Hut/Joy_hive.dds", "DATA/Hut/Joy_ExpertShot.dds",
-    "DATA/Hut/Joy_BesPollinator.dds", "DATA/Hut/Joy_BesHoneyCollector.dds", "DATA/Hut/Joy_Warning.dds",
-    "DATA/Hut/Bac_Main_Victory.dds", "DATA/Hut/Bac_Main_Fail.dds", "kvdata/logo_na.png", "kvdata/logo_a.png",
-    "kvdata/splash1.jpg", "kvdata/splash2.jpg",
+    // system (the menu's and the intro's come from their own tables)
+    "DATA/Sistem/FontTop.dds", "DATA/Sistem/White.dds", "DATA/LevelData/Color.dds",
     // heads-up display and hints
     "DATA/HUT/SmHelp.dds", "DATA/HUT/honeyprogress.dds", "DATA/HUT/HutIcon.dds", "DATA/HUT/boss_progress.dds",
     "DATA/HUT/honeyNegative.dds", "DATA/HUT/helpful_01.dds", "DATA/HUT/helpful_02.dds", "DATA/HUT/helpful_03.dds",
@@ -73,8 +69,16 @@ TEST(GamePaths, EveryFileTheGameOpensExists)
         wanted.push_back("DATA/LevelData/EnvLevData_" + Two(level) + ".dat");
         wanted.push_back("DATA/Enemy/EneLevData_" + Two(level) + ".dat");
     }
-    for (int stage = 0; stage <= 10; ++stage)
-        wanted.push_back("DATA/HUT/hive_stage_" + Two(stage) + ".dds");
+    for (const char* path : MenuTexturePaths)
+        if (path)
+            wanted.push_back(path);
+    for (const char* path : IntroTexturePaths)
+        wanted.push_back(path);
+    for (int stage = 0; stage <= 10; ++stage) {
+        char path[40];
+        HiveStagePath(stage, path);
+        wanted.push_back(path);
+    }
     for (const char* effect : EffectPaths)
         wanted.push_back(effect);
     for (const char* theme : MusicPaths)

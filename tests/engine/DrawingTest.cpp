@@ -8,7 +8,7 @@
 #include "engine/Mesh.h"
 #include "engine/TextureSlot.h"
 #include "harness/DdsPicture.h"
-#include "harness/ScreenFrame.h"
+#include "harness/ScreenPixels.h"
 #include "world/CellManager.h"
 
 #include <cstdlib>

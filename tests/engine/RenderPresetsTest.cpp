@@ -7,7 +7,7 @@
 #include "engine/RenderPresets.h"
 #include "engine/TextureSlot.h"
 #include "harness/DdsPicture.h"
-#include "harness/ScreenFrame.h"
+#include "harness/ScreenPixels.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -4,6 +4,7 @@
 #include "engine/TextureSlot.h"
 #include "harness/DdsPicture.h"
 #include "harness/ScreenFrame.h"
+#include "harness/ScreenPixels.h"
 
 TEST_F(EngineTest, TextureSlotMissingFileAndNoErrorTexture)
 {

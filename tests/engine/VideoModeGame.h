@@ -44,12 +44,6 @@ public:
         Dir().Write("DATA/options.dat", OptionsRecord(videoMode));
     }
 
-    // Started and run past the intro into the menu, the state every test here draws in.
-    bool StartInMenu()
-    {
-        return Start() && RunUntil([] { return AppState == AppStateId::RunMenu; }, 20);
-    }
-
     int Width() const { return static_cast<int>(VideoModes[GameOptions.videoMode].width); }
     int Height() const { return static_cast<int>(VideoModes[GameOptions.videoMode].height); }
 };

@@ -1,5 +1,6 @@
 #include "harness/GameHarness.h"
 
+#include "app/AppState.h"
 #include "app/LogFile.h"
 #include "engine/Graphics.h"
 #include "platform/image/PngWriter.h"
@@ -39,6 +40,14 @@ bool GameHarness::Start()
         finished_ = true;
     }
     return running_;
+}
+
+bool GameHarness::StartInMenu()
+{
+    if (!Start() || RunFrames(1) != 1)
+        return false;
+    ClickOnScreen();
+    return RunUntil([] { return AppState == AppStateId::RunMenu; }, 20);
 }
 
 bool GameHarness::BeforeIdlePass()
@@ -102,6 +111,13 @@ void GameHarness::ClickLeft()
 {
     PressLeft();
     ReleaseLeft();
+}
+void GameHarness::ClickOnScreen()
+{
+    PressLeft();
+    RunFrames(1);
+    ReleaseLeft();
+    RunFrames(1);
 }
 void GameHarness::PressRight() { plat::inject::MouseButton(1, true); }
 void GameHarness::ReleaseRight() { plat::inject::MouseButton(1, false); }

@@ -28,6 +28,8 @@ public:
 
     // Start-up; true when the game is running (false also when the device failed).
     bool Start();
+    // Start-up, the intro ended by a click, and the menu made: its first frame runs next.
+    bool StartInMenu();
     bool Running() const { return running_; }
 
     void SetFrameMilliseconds(double ms) { frameMs_ = ms; }
@@ -44,7 +46,9 @@ public:
     void MoveMouse(int dx, int dy);
     void PressLeft();
     void ReleaseLeft();
-    void ClickLeft(); // press and release
+    void ClickLeft(); // press and release, taken in one frame: the screens see no press
+    // A press seen by a frame, then its release in the next: one click on a screen.
+    void ClickOnScreen();
     void PressRight();
     void ReleaseRight();
     void Wheel(int notches);

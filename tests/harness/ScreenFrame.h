@@ -1,13 +1,10 @@
 #pragma once
-// A frame set up the way the screens draw text and panels: cleared, the screen transforms,
-// no depth test, lighting off, blending by the texture's alpha.
-#include "engine/Camera.h"
-#include "engine/ColoredVertex.h"
+// A frame set up the way the screens draw text and panels: cleared to a colour of the test's
+// choosing, then the screens' own states.
 #include "engine/Graphics.h"
+#include "screens/UiPanel.h"
 
 #include <cstdint>
-#include <cstring>
-#include <vector>
 
 namespace harness {
 
@@ -15,51 +12,7 @@ inline void BeginScreenFrame(uint32_t clearColour)
 {
     Device->Clear(gfx::ClearTarget | gfx::ClearZBuffer, clearColour, 1.0f, 0);
     Device->BeginScene();
-    Camera::ApplyScreenTransforms();
-    Device->SetRenderState(gfx::RenderState::Lighting, 0);
-    Device->SetRenderState(gfx::RenderState::ZEnable, 0);
-    Device->SetRenderState(gfx::RenderState::AlphaBlendEnable, 1);
-    Device->SetRenderState(gfx::RenderState::SrcBlend, gfx::BlendSrcAlpha);
-    Device->SetRenderState(gfx::RenderState::DestBlend, gfx::BlendInvSrcAlpha);
-}
-
-// A rectangle in screen pixels from the centre (y up) at depth z, one colour, uv 0..1 from its
-// top left; clockwise on screen unless asked otherwise.
-inline void DrawScreenQuad(float x0, float y0, float x1, float y1, float z, uint32_t argb, bool clockwise = true)
-{
-    ColoredVertex tl{x0, y1, z, argb, 0, 0}, tr{x1, y1, z, argb, 1, 0};
-    ColoredVertex br{x1, y0, z, argb, 1, 1}, bl{x0, y0, z, argb, 0, 1};
-    const ColoredVertex cw[6] = {tl, tr, br, tl, br, bl}, ccw[6] = {tl, br, tr, tl, bl, br};
-    gfx::VertexBuffer* vb = nullptr;
-    if (Device->CreateVertexBuffer(sizeof cw, gfx::UsageNone, ColoredVertexFormat, gfx::Pool::Managed, &vb) != gfx::Ok)
-        return;
-    void* data = nullptr;
-    vb->Lock(0, 0, &data, 0);
-    std::memcpy(data, clockwise ? cw : ccw, sizeof cw);
-    vb->Unlock();
-    Device->SetVertexFormat(ColoredVertexFormat);
-    Device->SetStreamSource(0, vb, sizeof(ColoredVertex));
-    Device->DrawPrimitive(gfx::PrimitiveType::TriangleList, 0, 2);
-    vb->Release();
-}
-
-// The frame as drawn, read back, with pixels addressed from the screen's centre, y up, as the
-// screen transforms place them.
-struct ScreenPixels {
-    std::vector<uint8_t> rgba;
-    int width = 0, height = 0;
-    const uint8_t* At(int x, int y) const
-    {
-        int px = width / 2 + x, py = height / 2 - y;
-        return &rgba[(static_cast<size_t>(py) * width + px) * 4];
-    }
-};
-
-inline ScreenPixels ReadScreenPixels()
-{
-    ScreenPixels f;
-    Device->ReadFrame(f.rgba, f.width, f.height);
-    return f;
+    UiPanel::ApplyScreenStates();
 }
 
 } // namespace harness

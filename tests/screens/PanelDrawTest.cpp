@@ -71,14 +71,9 @@ TEST(PanelDraw, HoveredTextAndPointerOverTheBackground)
         const int hitX = records.cursor.hitX, hitY = records.cursor.hitY;
         ASSERT_EQ(screen.hoveredWidget, 11) << w;
 
-        Device->Clear(gfx::ClearTarget | gfx::ClearZBuffer, 0xFF000000u, 1.0f, 0);
-        Device->BeginScene();
-        Camera::ApplyScreenTransforms();
-        Device->SetRenderState(gfx::RenderState::Lighting, 0);
-        Device->SetRenderState(gfx::RenderState::AlphaBlendEnable, 1);
-        Device->SetRenderState(gfx::RenderState::SrcBlend, gfx::BlendSrcAlpha);
-        Device->SetRenderState(gfx::RenderState::DestBlend, gfx::BlendInvSrcAlpha);
-        screen.SelectStream();
+        // The screens' own frame, with textures made here in place of the game's files.
+        screen.BeginFrame();
+        screen.SetScreenStates();
         Device->SetTexture(0, background);
         screen.DrawQuad(1);
         Device->SetTexture(0, font);

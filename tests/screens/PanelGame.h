@@ -2,8 +2,10 @@
 // A screen of the panel pattern, small enough to read, run by the real game: after every
 // frame it reads the mouse, moves its pointer, hovers and takes clicks as every screen does.
 // The two interface sounds are counted.
+#include "app/Application.h"
 #include "app/WndProc.h"
 #include "engine/VideoModeGame.h"
+#include "screens/Menu.h"
 #include "screens/UiPanel.h"
 #include "sound/Sound.h"
 #include "sound/SoundManager.h"
@@ -82,6 +84,11 @@ public:
     {
         if (!StartInMenu())
             return false;
+        // The game's own menu is put away as the state machine does at a level start, so only
+        // the test screen reads the mouse; the menu's state runs nothing without a menu.
+        ActiveMenu->DestroyMenu();
+        delete ActiveMenu;
+        ActiveMenu = nullptr;
         saved_[0] = EffectSounds[SfxMenuSound];
         saved_[1] = EffectSounds[SfxMenuToggle];
         EffectSounds[SfxMenuSound] = &hover;

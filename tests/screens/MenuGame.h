@@ -1,0 +1,123 @@
+#pragma once
+// The real game on the generated data set, windowed in a chosen video mode, driven into its
+// menu and through the pages by mouse as a player would: the pointer moved onto an item and
+// clicked. Frames can be kept as PNG files (in ORVANEL_CAPTURE_DIR when it is set).
+#include "app/AppState.h"
+#include "app/Application.h"
+#include "app/InputLatches.h"
+#include "engine/Graphics.h"
+#include "engine/VideoModeGame.h"
+#include "screens/Menu.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace menutest {
+
+class MenuGame : public fonttest::VideoModeGame {
+public:
+    explicit MenuGame(int videoMode = fonttest::Mode800x600,
+                      harness::DataSet data = harness::DataSet::Generated)
+        : fonttest::VideoModeGame(videoMode, data)
+    {
+    }
+    ~MenuGame() override { Finish(); }
+
+    // Past the intro, with the menu's first frame drawn.
+    bool Open() { return StartInMenu() && RunFrames(1) == 1 && ActiveMenuReady(); }
+
+    static bool ActiveMenuReady() { return AppState == AppStateId::RunMenu; }
+
+    // The pointer onto the virtual point (centre origin, y up). The system cursor stays in
+    // the window, so a long way is taken in a few frames' moves.
+    void PointAt(float vx, float vy)
+    {
+        for (int step = 0; step < 8; ++step) {
+            const float s = ScreenScaleX;
+            const int dx = static_cast<int>(std::lround((vx * s - static_cast<float>(MenuCursor.hitX)) / s));
+            const int dy = static_cast<int>(std::lround((vy * s - static_cast<float>(MenuCursor.hitY)) / s));
+            if (step > 0 && dx == 0 && dy == 0)
+                return;
+            MoveMouse(std::clamp(dx, -250, 250), -std::clamp(dy, -200, 200));
+            RunFrames(1);
+        }
+    }
+
+    // The middle of an item's quad, in virtual units.
+    static void CentreOf(int item, float& vx, float& vy)
+    {
+        const UiVertex& tl = MenuVertices[4 * item];
+        const UiVertex& br = MenuVertices[4 * item + 3];
+        vx = (tl.x + br.x) / 2 / ScreenScaleX;
+        vy = (tl.y + br.y) / 2 / ScreenScaleY;
+    }
+
+    // Hovers the item and clicks it; false when the pointer did not hover it.
+    bool ClickItem(int item)
+    {
+        if (!HoverItem(item))
+            return false;
+        ClickOnScreen();
+        return true;
+    }
+    // Hovers the item and presses on it for one frame; the release comes with the next frame.
+    // What the press starts can be seen before the next frame runs.
+    bool PressItem(int item)
+    {
+        if (!HoverItem(item))
+            return false;
+        PressLeft();
+        RunFrames(1);
+        ReleaseLeft();
+        return true;
+    }
+    bool HoverItem(int item)
+    {
+        float vx = 0, vy = 0;
+        CentreOf(item, vx, vy);
+        PointAt(vx, vy);
+        return ActiveMenu && ActiveMenu->hoveredWidget == item;
+    }
+    // The pointer onto an empty corner, hovering nothing.
+    void PointAway() { PointAt(-395, 295); }
+
+    // Pixels of the last frame within item's quad whose colour is near rgb (0xRRGGBB): the
+    // ink of a text drawn in that colour inside its box.
+    int InkIn(int item, uint32_t rgb, int tolerance = 40)
+    {
+        std::vector<uint8_t> f;
+        int w = 0, h = 0;
+        if (!ReadFrame(f, w, h))
+            return -1;
+        const UiVertex& tl = MenuVertices[4 * item];
+        const UiVertex& br = MenuVertices[4 * item + 3];
+        int count = 0;
+        for (int row = std::max(0, h / 2 - static_cast<int>(tl.y)); row < std::min(h, h / 2 - static_cast<int>(br.y));
+             ++row)
+            for (int x = std::max(0, w / 2 + static_cast<int>(tl.x)); x < std::min(w, w / 2 + static_cast<int>(br.x));
+                 ++x) {
+                const uint8_t* p = &f[(static_cast<size_t>(row) * w + x) * 4];
+                count += std::abs(p[0] - static_cast<int>((rgb >> 16) & 0xFF)) <= tolerance &&
+                         std::abs(p[1] - static_cast<int>((rgb >> 8) & 0xFF)) <= tolerance &&
+                         std::abs(p[2] - static_cast<int>(rgb & 0xFF)) <= tolerance;
+            }
+        return count;
+    }
+
+    // The last frame as a PNG: into the capture folder when one is given, else the game's own.
+    std::string Capture(const std::string& name)
+    {
+        std::string path = Dir().PathOf(name + ".png");
+        if (const char* keep = std::getenv("ORVANEL_CAPTURE_DIR"))
+            path = std::string(keep) + "/" + name + ".png";
+        EXPECT_TRUE(CaptureFrame(path)) << path;
+        return path;
+    }
+};
+
+} // namespace menutest
