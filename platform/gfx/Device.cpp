@@ -7,7 +7,9 @@
 #include "platform/window/Window.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace gfx {
 
@@ -24,6 +26,18 @@ bool OnRealDisplay()
 {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+double RefreshRateOf(SDL_Window* window)
+{
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(window);
+    return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+}
+
+double Seconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 } // namespace
@@ -94,6 +108,8 @@ Result System::CreateDevice(bool, PresentParameters& params, Device** device)
     created->params_ = params;
     created->awayCount_ = plat::MainWindowAwayCount();
     auto& c = *(created->core_ = new detail::DeviceCore());
+    if (OnRealDisplay())
+        c.pacer.emplace(RefreshRateOf(window));
     c.gl.Invalidate();
     glGenVertexArrays(1, &c.vao);
     c.gl.BindVertexArray(c.vao); // the one vertex array: a draw re-points it when its input changed
@@ -268,11 +284,20 @@ Result Device::Present()
     glClear(GL_COLOR_BUFFER_BIT);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBlitFramebuffer(0, 0, w, h, x0, y0, x0 + fitW, y0 + fitH, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    double before = core_->pacer ? Seconds() : 0;
     SDL_GL_SwapWindow(window);
+    if (core_->pacer) {
+        double now = Seconds();
+        double wait = core_->pacer->AfterSwap(now - before, now);
+        if (wait > 0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
     core_->gl.ForgetFramebufferBinding();
     core_->gl.BindFramebuffer(core_->targetFramebuffer);
     return Ok;
 }
+
+bool Device::PacesFrames() const { return core_ && core_->pacer.has_value(); }
 
 bool Device::ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height)
 {

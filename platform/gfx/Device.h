@@ -209,7 +209,10 @@ public:
     Result EndScene();
     // color is ARGB; the depth clear ignores the depth-write state.
     Result Clear(uint32_t flags, uint32_t color, float z, uint32_t stencil);
+    // Shows the frame; on a display whose swap does not wait for the refresh, waits out the
+    // rest of the refresh period itself.
     Result Present();
+    bool PacesFrames() const;
 
     // The current frame as RGBA rows, top row first.
     bool ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height);

@@ -3,9 +3,11 @@
 // bindings, the OpenGL objects and caches, and what a draw derives from the states.
 #include "platform/gfx/Device.h"
 #include "platform/gfx/FixedFunctionProgram.h"
+#include "platform/gfx/FramePacer.h"
 #include "platform/gfx/GlStateCache.h"
 #include "platform/gfx/StateBlock.h"
 
+#include <optional>
 #include <unordered_set>
 
 namespace gfx::detail {
@@ -27,6 +29,9 @@ struct DeviceCore {
     uint32_t depthGeneration = 0; // moves on with every new depth buffer
     uint32_t backDepthAttached = 0;
     uint32_t targetFramebuffer = 0;
+
+    // Only a window on a real display is paced; headless runs go flat out.
+    std::optional<FramePacer> pacer;
 
     uint32_t vao = 0;
     uint32_t sampler = 0;

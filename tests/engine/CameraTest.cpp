@@ -20,13 +20,6 @@ void ExpectSame(const Matrix& a, const Matrix& b)
             EXPECT_EQ(a.m[i][j], b.m[i][j]) << "[" << i << "][" << j << "]";
 }
 
-void ExpectVec(const Vector3& v, float x, float y, float z)
-{
-    EXPECT_FLOAT_EQ(v.x, x);
-    EXPECT_FLOAT_EQ(v.y, y);
-    EXPECT_FLOAT_EQ(v.z, z);
-}
-
 class CameraTest : public EngineTest {
 protected:
     void SetUp() override

@@ -7,7 +7,8 @@
 #include "engine/LightManager.h"
 #include "engine/Mesh.h"
 #include "engine/TextureSlot.h"
-#include "platform/image/DdsFormat.h"
+#include "harness/DdsPicture.h"
+#include "harness/ScreenPixels.h"
 #include "world/CellManager.h"
 
 #include <cstdlib>
@@ -17,38 +18,10 @@ using meshtest::Model;
 
 namespace {
 
-// A 2 x 2 A8R8G8B8 picture: red, green over blue, white.
-std::string FourColourDds()
-{
-    image::DdsHeader h{};
-    h.size = sizeof h;
-    h.flags = image::DdsdCaps | image::DdsdHeight | image::DdsdWidth | image::DdsdPixelFormat;
-    h.width = h.height = 2;
-    h.pixelFormat.size = sizeof h.pixelFormat;
-    h.pixelFormat.flags = image::DdpfRgb | image::DdpfAlphaPixels;
-    h.pixelFormat.rgbBitCount = 32;
-    h.pixelFormat.rBitMask = 0xFF0000;
-    h.pixelFormat.gBitMask = 0xFF00;
-    h.pixelFormat.bBitMask = 0xFF;
-    h.pixelFormat.aBitMask = 0xFF000000;
-    h.caps = image::DdsCapsTexture;
-    const uint32_t texels[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
-    std::string out(reinterpret_cast<const char*>(&image::DdsMagic), 4);
-    out.append(reinterpret_cast<const char*>(&h), sizeof h);
-    out.append(reinterpret_cast<const char*>(texels), sizeof texels);
-    return out;
-}
+// A 2 x 2 picture: red, green over blue, white.
+std::string FourColourDds() { return harness::ArgbDds(2, 2, {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF}); }
 
-struct Frame {
-    std::vector<uint8_t> rgba;
-    int width = 0, height = 0;
-    // A pixel given from the screen's centre, y up, as the screen transforms place it.
-    const uint8_t* At(int x, int y) const
-    {
-        int px = width / 2 + x, py = height / 2 - y;
-        return &rgba[(static_cast<size_t>(py) * width + px) * 4];
-    }
-};
+using Frame = harness::ScreenPixels;
 
 class DrawingTest : public EngineTest {
 protected:
@@ -69,8 +42,8 @@ protected:
     Frame End(const char* capture)
     {
         Device->EndScene();
-        Frame f;
-        EXPECT_TRUE(Device->ReadFrame(f.rgba, f.width, f.height));
+        Frame f = harness::ReadScreenPixels();
+        EXPECT_FALSE(f.rgba.empty());
         if (const char* dir = std::getenv("ORVANEL_CAPTURE_DIR"))
             game.CaptureFrame(std::string(dir) + "/" + capture);
         return f;

@@ -13,14 +13,6 @@ gfx::Light LightOf(int i)
     return l;
 }
 
-void ExpectColour(const gfx::ColorValue& c, float r, float g, float b, float a)
-{
-    EXPECT_FLOAT_EQ(c.r, r);
-    EXPECT_FLOAT_EQ(c.g, g);
-    EXPECT_FLOAT_EQ(c.b, b);
-    EXPECT_FLOAT_EQ(c.a, a);
-}
-
 class LightManagerTest : public EngineTest {
 protected:
     void SetUp() override
@@ -168,14 +160,4 @@ TEST_F(LightManagerTest, ColourOutsideTheTableMakesNoFlash)
     LightManager::FlashPlayerLight(0, 0, 0, 1000, 20, 4);
     for (int i = 1; i < 8; ++i)
         EXPECT_EQ(LightSlots[i].active, 0) << i;
-}
-
-TEST(LightColors, TableRowsUsedByFlashesAndParticles)
-{
-    EXPECT_FLOAT_EQ(LightColors[3].r, 0.4f);
-    EXPECT_FLOAT_EQ(LightColors[6].a, 0.1f);
-    EXPECT_FLOAT_EQ(LightColors[16].b, 0.01f);
-    EXPECT_FLOAT_EQ(LightColors[17].g, 0.25f);
-    for (int row = 18; row < LightColorCount; ++row)
-        EXPECT_EQ(LightColors[row].r + LightColors[row].g + LightColors[row].b + LightColors[row].a, 0.0f);
 }

@@ -3,6 +3,7 @@
 #include "tools/datagen/vorbis/VorbisEncoder.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
@@ -114,6 +115,15 @@ double ToneAmplitude(const std::vector<int16_t>& stereo, size_t firstFrame, size
         im += s * std::sin(phase);
     }
     return counted ? 2.0 * std::sqrt(re * re + im * im) / static_cast<double>(counted) : 0.0;
+}
+
+size_t ToneOnset(const std::vector<int16_t>& stereo, double hz, double amplitude)
+{
+    const size_t window = 441;
+    for (size_t at = 0; (at + window) * 2 <= stereo.size(); at += 32)
+        if (ToneAmplitude(stereo, at, window, 0, hz) >= amplitude)
+            return at;
+    return SIZE_MAX;
 }
 
 } // namespace harness

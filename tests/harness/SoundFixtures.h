@@ -36,4 +36,8 @@ std::vector<int16_t> PcmSamples(const std::string& bytes);
 double ToneAmplitude(const std::vector<int16_t>& stereo, size_t firstFrame, size_t frames, int channel, double hz,
                      int rate = 44100);
 
+// The first frame from which a 10 ms window of the tone at hz holds at least amplitude in the
+// left channel; SIZE_MAX when none does.
+size_t ToneOnset(const std::vector<int16_t>& stereo, double hz, double amplitude);
+
 } // namespace harness

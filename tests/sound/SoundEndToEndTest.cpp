@@ -37,16 +37,6 @@ bool RunUntilMixed(harness::GameHarness& game, uint64_t frames)
     return SoundDevice->FramesMixed() >= frames;
 }
 
-// The first frame from which a window of the tone at hz holds at least amplitude.
-size_t ToneOnset(const std::vector<int16_t>& out, double hz, double amplitude)
-{
-    const size_t window = 441;
-    for (size_t at = 0; (at + window) * 2 <= out.size(); at += 32)
-        if (harness::ToneAmplitude(out, at, window, 0, hz) >= amplitude)
-            return at;
-    return SIZE_MAX;
-}
-
 } // namespace
 
 TEST(SoundEndToEnd, TheMenuThemeAndAnEffectReachTheListener)
@@ -78,8 +68,8 @@ TEST(SoundEndToEnd, TheMenuThemeAndAnEffectReachTheListener)
     // The option defaults: effects at 20 % (-13 dB), music at 10 % (-19.73 dB).
     const double effectLevel = 0.5 * 32767 * std::pow(10.0, -1300 / 2000.0);
     const double musicLevel = 0.5 * 32767 * std::pow(10.0, -1973 / 2000.0);
-    const size_t music = ToneOnset(out, 220.0, musicLevel / 2);
-    const size_t effect = ToneOnset(out, 2000.0, effectLevel / 2);
+    const size_t music = harness::ToneOnset(out, 220.0, musicLevel / 2);
+    const size_t effect = harness::ToneOnset(out, 2000.0, effectLevel / 2);
     ASSERT_NE(music, SIZE_MAX);
     ASSERT_NE(effect, SIZE_MAX);
     // Each sound starts with the next mix after its call: one output period of 1024 frames,

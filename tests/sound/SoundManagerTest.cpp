@@ -1,14 +1,11 @@
 // The sound manager on a device mixed by hand: the 25 effects at the option volumes,
 // re-triggers, the themes, the volume changes, bad files, and the calls after Release.
+#include "ManualMix.h"
+
 #include "app/Options.h"
 #include "harness/SoundFixtures.h"
-#include "harness/TempWorkDir.h"
-#include "platform/audio/TestHooks.h"
-#include "platform/system/MessageBox.h"
 #include "sound/DxSound.h"
-#include "sound/SoundList.h"
 #include "sound/SoundManager.h"
-#include "sound/SoundSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -29,14 +26,11 @@ const Fixtures& Files()
     return f;
 }
 
-class SoundManagerTest : public ::testing::Test {
+class SoundManagerTest : public ManualMixTest {
 protected:
     void SetUp() override
     {
-        audio::test::SetDeviceMode(audio::test::DeviceMode::Manual);
-        plat::SetMessageBoxSink([this](const std::string& text, const std::string& caption) {
-            boxes_.push_back(caption + ": " + text);
-        });
+        ManualMixTest::SetUp();
         for (const char* path : EffectPaths)
             ASSERT_TRUE(dir_.Write(path, Files().effect));
         for (int t = 0; t < 6; ++t)
@@ -47,8 +41,7 @@ protected:
     void TearDown() override
     {
         SoundManager::Release();
-        audio::test::SetDeviceMode(audio::test::DeviceMode::System);
-        plat::SetMessageBoxSink({});
+        ManualMixTest::TearDown();
     }
 
     static DxSound* Dx(Sound* s) { return dynamic_cast<DxSound*>(s); }
@@ -60,13 +53,6 @@ protected:
         return play;
     }
 
-    static std::vector<int16_t> Mix(uint32_t frames)
-    {
-        std::vector<int16_t> out(frames * 2);
-        SoundDevice->Mix(out.data(), frames);
-        return out;
-    }
-
     static int ListedSounds()
     {
         SoundListLock lock;
@@ -75,9 +61,6 @@ protected:
             n += AllSounds.items[i] != nullptr;
         return n;
     }
-
-    harness::TempWorkDir dir_;
-    std::vector<std::string> boxes_;
 };
 
 } // namespace
@@ -121,10 +104,20 @@ TEST_F(SoundManagerTest, ATriggerRestartsItsEffect)
     EXPECT_EQ(EffectSounds[SfxMenuSound]->IsPlaying(), 1);
     EXPECT_EQ(EffectSounds[SfxMenuToggle]->IsPlaying(), 1);
 
-    // Ids outside the table play nothing.
-    EXPECT_EQ(SoundManager::PlaySound(-1), 1);
-    EXPECT_EQ(SoundManager::PlaySound(25), 1);
-    EXPECT_EQ(SoundManager::PlaySound(1000000), 1);
+    // Ids outside the table play nothing: everything stopped, the mix stays silent and no
+    // effect moves.
+    SoundManager::StopAllSounds();
+    std::vector<uint32_t> cursors;
+    for (Sound* e : EffectSounds)
+        cursors.push_back(PlayCursor(e));
+    for (int id : {-1, 25, 1000000})
+        SoundManager::PlaySound(id);
+    for (int16_t v : Mix(4410))
+        ASSERT_EQ(v, 0);
+    for (int i = 0; i < SoundEffectCount; ++i) {
+        EXPECT_EQ(EffectSounds[i]->IsPlaying(), 0) << i;
+        EXPECT_EQ(PlayCursor(EffectSounds[i]), cursors[static_cast<size_t>(i)]) << i;
+    }
 
     SoundManager::PlayMusic(1);
     EXPECT_EQ(SoundManager::StopAllSounds(), 1);
@@ -137,7 +130,6 @@ TEST_F(SoundManagerTest, ThemesRestartAndAThemeOutsideTheTableLeavesSilence)
 {
     SoundManager::Init();
     SoundManager::PlayMusic(5);
-    Sound* first = MusicSound;
     EXPECT_STREQ(MusicPaths[5], MusicPaths[6]);
     Mix(10000);
     StreamPass();
@@ -147,7 +139,6 @@ TEST_F(SoundManagerTest, ThemesRestartAndAThemeOutsideTheTableLeavesSilence)
     EXPECT_EQ(PlayCursor(MusicSound), 0u);
     EXPECT_EQ(Dx(MusicSound)->ringPosition, 0x20000); // from its beginning
     EXPECT_EQ(ListedSounds(), SoundEffectCount + 1); // the old music is gone
-    (void)first;
 
     SoundManager::PlayMusic(7);
     EXPECT_EQ(MusicSound, nullptr);

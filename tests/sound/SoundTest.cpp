@@ -1,12 +1,9 @@
 // Sounds on a device mixed by hand: static and streamed buffers, the ring refilled behind
 // the play cursor, the end of a streamed sound, clones, volumes and the bad-file box.
+#include "ManualMix.h"
+
 #include "harness/SoundFixtures.h"
-#include "harness/TempWorkDir.h"
-#include "platform/audio/TestHooks.h"
-#include "platform/system/MessageBox.h"
 #include "sound/DxSound.h"
-#include "sound/SoundList.h"
-#include "sound/SoundSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -39,15 +36,11 @@ std::string StereoWav(int frames, uint32_t rate = 44100)
     return harness::WavBuilder().Format(1, 2, rate, 16).Data(NumberedFrames(frames)).Build();
 }
 
-class SoundTest : public ::testing::Test {
+class SoundTest : public ManualMixTest {
 protected:
     void SetUp() override
     {
-        audio::test::SetDeviceMode(audio::test::DeviceMode::Manual);
-        plat::SetMessageBoxSink([this](const std::string& text, const std::string& caption) {
-            boxes_.push_back(caption + ": " + text);
-            lockHeldAtBox_ = lockHeldAtBox_ || SoundListLock::HeldByThisThread();
-        });
+        ManualMixTest::SetUp();
         ASSERT_EQ(InitDirectSound(), 1);
         ASSERT_NE(SoundDevice, nullptr);
         GroupVolume[0] = GroupVolume[1] = 1.0f;
@@ -57,22 +50,13 @@ protected:
         ReleaseDirectSound();
         EXPECT_EQ(SoundDevice, nullptr);
         GroupVolume[0] = GroupVolume[1] = 0.0f;
-        audio::test::SetDeviceMode(audio::test::DeviceMode::System);
-        plat::SetMessageBoxSink({});
-        EXPECT_FALSE(lockHeldAtBox_);
+        ManualMixTest::TearDown();
     }
 
     DxSound* Create(const std::string& path, const std::string& bytes, int group)
     {
         EXPECT_TRUE(dir_.Write(path, bytes));
         return dynamic_cast<DxSound*>(CreateSound(path.c_str(), group));
-    }
-
-    std::vector<int16_t> Mix(uint32_t frames)
-    {
-        std::vector<int16_t> out(frames * 2);
-        SoundDevice->Mix(out.data(), frames);
-        return out;
     }
 
     // The ring's bytes, read under the lock the streaming thread takes.
@@ -94,10 +78,6 @@ protected:
         s.buffer->GetCurrentPosition(&play, nullptr);
         return play;
     }
-
-    harness::TempWorkDir dir_;
-    std::vector<std::string> boxes_;
-    bool lockHeldAtBox_ = false;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 // The streaming thread against the main thread: sounds created, played, stopped and deleted
 // while the thread refills and the output mixes. Run under ThreadSanitizer, a race fails it.
+#include "harness/ScopedEnv.h"
 #include "harness/SoundFixtures.h"
 #include "harness/TempWorkDir.h"
 #include "platform/audio/TestHooks.h"
@@ -99,7 +100,12 @@ TEST(StreamThread, TheSystemOutputAndTheSoundManagerTogether)
     for (const char* path : EffectPaths)
         dir.Write(path, effect);
     dir.Write(MusicPaths[0], harness::EncodeOggVorbis(harness::SineTone(22050, 2, 44100, 300.0, 0.5), 2, 44100));
-    SoundManager::Init(); // SDL's dummy output under the tests: a real callback thread
+    // SDL's disk output: a real callback thread, and what it mixed captured.
+    harness::ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    harness::ScopedEnv file("SDL_DISKAUDIOFILE", dir.PathOf("capture.raw"));
+    SoundManager::Init();
+    ASSERT_NE(SoundDevice, nullptr);
+    ASSERT_TRUE(SoundDevice->HasOutput());
     for (int i = 0; i < 60; ++i) {
         SoundManager::PlaySound(i % SoundEffectCount);
         if (i % 20 == 0)
@@ -107,8 +113,26 @@ TEST(StreamThread, TheSystemOutputAndTheSoundManagerTogether)
         SoundManager::SetVolumes(i % 100, 100 - i % 100);
         std::this_thread::sleep_for(std::chrono::milliseconds(4));
     }
+    // Then the theme alone at full volume, the effects stopped.
     SoundManager::StopAllSounds();
+    SoundManager::SetVolumes(0, 100);
+    SoundManager::PlayMusic(0);
+    const uint64_t themeAt = SoundDevice->FramesMixed();
+    for (int i = 0; i < 2000 && SoundDevice->FramesMixed() < themeAt + 22050; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_GE(SoundDevice->FramesMixed(), themeAt + 22050);
     SoundManager::Release();
     EXPECT_FALSE(StreamThread.Running());
     plat::SetMessageBoxSink({});
+
+    // What the output carried: the effects during the churn, then only the theme.
+    std::string bytes;
+    ASSERT_TRUE(dir.Read("capture.raw", bytes));
+    const std::vector<int16_t> out = harness::PcmSamples(bytes);
+    ASSERT_GE(out.size() / 2, themeAt + 22050);
+    EXPECT_LT(harness::ToneOnset(out, 700.0, 1000.0), themeAt) << "no effect was heard";
+    for (int channel = 0; channel < 2; ++channel) {
+        EXPECT_NEAR(harness::ToneAmplitude(out, themeAt + 4410, 8820, channel, 300.0), 0.5 * 32767, 0.1 * 32767);
+        EXPECT_LT(harness::ToneAmplitude(out, themeAt + 4410, 8820, channel, 700.0), 30.0);
+    }
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <fstream>
 #include <set>
 
 namespace datagen {
@@ -91,7 +92,12 @@ bool GenerateDataSet(const std::string& root)
             std::fprintf(stderr, "datagen: a model names %s, which was not written\n", t.c_str());
             ok = false;
         }
-    return ok;
+    // The list of what was written, for scripts/play to bring a player's folder up to date.
+    std::ofstream list(root + "/" + GeneratedFileList, std::ios::trunc);
+    for (const std::string& f : written)
+        list << f << '\n';
+    list.close();
+    return ok && !list.fail();
 }
 
 } // namespace datagen

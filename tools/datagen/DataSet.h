@@ -18,7 +18,10 @@ struct Context {
     std::set<std::string> texturesNamed; // by the models written so far
 };
 
-// Writes DATA/ and kvdata/ into root; false (with a message) when a model names a texture the
+// Beside the set in root: the files written, one relative path a line, in byte order.
+inline constexpr const char* GeneratedFileList = ".datagen-files";
+
+// Writes DATA/ and kvdata/ into root, and the list of what it wrote; false (with a message) when a model names a texture the
 // set does not hold. A file that cannot be written ends the run with a message.
 bool GenerateDataSet(const std::string& root);
 
