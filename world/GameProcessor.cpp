@@ -7,6 +7,7 @@
 #include "world/LevelMeshList.h"
 #include "world/objects/EnemyObject.h"
 #include "world/objects/EnvObject.h"
+#include "world/objects/ShopPoint.h"
 
 #include <initializer_list>
 #include <string>
@@ -35,7 +36,9 @@ const EnvTypeRow EnvTypeRows[] = {
 
 // One row per enemy-layer class, in type-id order, added with its class:
 // {first, last, MakeEnemy<Kind>, &LevelStatisticsCounters::NumEnemy or nullptr}.
-constexpr std::initializer_list<EnemyTypeRow> EnemyTypeRows = {};
+constexpr std::initializer_list<EnemyTypeRow> EnemyTypeRows = {
+    {1001, 1001, MakeEnemy<ShopPoint>, nullptr},
+};
 
 // The level mesh of a type id, or null when no level mesh list holds it.
 Mesh* MeshOfType(int typeId)

@@ -44,9 +44,10 @@ void WriteBars(Context& ctx)
 
     // Boss bar frame (16:1) with its slot at u 0.25..0.75.
     Canvas boss(512, 32, Rgb(0x2A0A0A, 0));
-    FillPanel(boss, 100, 2, 412, 30, 10, Rgb(0x5A1010, 0.95f), Rgb(0xF0C020), 2);
+    // The caption sits left of the slot: the fill runs from the slot's start.
+    FillPanel(boss, 40, 2, 472, 30, 10, Rgb(0x5A1010, 0.95f), Rgb(0xF0C020), 2);
     boss.FillRect(0.25f * 512, 9, 0.75f * 512, 23, Rgb(0x120404));
-    ctx.text.Draw(boss, "BOSS", 120, 16, 11, Rgb(0xF8E0A0), Align::Centre);
+    ctx.text.Draw(boss, "BOSS", 86, 16, 11, Rgb(0xF8E0A0), Align::Centre);
     WriteTexture(ctx, "DATA/HUT/boss_progress.dds", boss);
 
     // Eight red flash frames of 512 x 32, top to bottom, fading.
@@ -66,16 +67,17 @@ void WriteHintPanels(Context& ctx)
         uint32_t colour;
         const char* title;
         std::vector<std::string> lines;
+        bool star; // the hint panels have one; the small help has none
     };
     const Hint hints[] = {
         {"DATA/HUT/SmHelp.dds", 0x1A4A6A, "WELCOME, LITTLE BEE!",
-         {"Move the mouse to fly.", "Left button: shoot.", "Fly through open flowers", "to take their honey."}},
+         {"Move the mouse to fly.", "Left button: shoot.", "Fly through open flowers", "to take their honey."}, false},
         {"DATA/HUT/helpful_01.dds", 0x2A5A1A, "HINT",
-         {"Shoot a flower to pollinate it:", "a full flower gives all", "of its honey."}},
+         {"Shoot a flower to pollinate it:", "a full flower gives all", "of its honey."}, true},
         {"DATA/HUT/helpful_02.dds", 0x5A1A2A, "HINT",
-         {"Red mushrooms and the flytrap", "cost you honey when you", "touch them. Shoot them!"}},
+         {"Red mushrooms and the flytrap", "cost you honey when you", "touch them. Shoot them!"}, true},
         {"DATA/HUT/helpful_03.dds", 0x4A3A0A, "HINT",
-         {"Fly into the honey shop", "to buy better weapons,", "armour and repair droids."}},
+         {"Fly into the honey shop", "to buy better weapons,", "armour and repair droids."}, true},
     };
     for (const Hint& h : hints) {
         Canvas c(512, 512, Rgb(h.colour));
@@ -84,7 +86,8 @@ void WriteHintPanels(Context& ctx)
         DrawLines(ctx.text, c, h.lines, 256, 170, 22, 44, Rgb(0xFFFFFF));
         DrawBee(c, 420, 360, 40, 0.2f);
         // The star (hints on or off) sits at (-144, -170) of the panel, the "OK" at y -175.
-        ctx.text.Draw(c, "hints on / off", 98, 473, 11, Rgb(0xE0E0E0), Align::Left);
+        if (h.star)
+            ctx.text.Draw(c, "hints on / off", 98, 473, 11, Rgb(0xE0E0E0), Align::Left);
         WriteTexture(ctx, h.file, c, TextureFormat::Dxt1);
     }
 }
