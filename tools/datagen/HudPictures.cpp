@@ -103,6 +103,13 @@ void WriteHudPictures(Context& ctx)
 
 void WriteShopPictures(Context& ctx)
 {
+    // The shop writes an item's name over the top fifth of its icon and its price and button
+    // over the bottom third: each picture keeps to the band between, its level pips to a column
+    // at the right.
+    auto pips = [](Canvas& c, float cx, float cy, int level) {
+        for (int pip = 0; pip <= level; ++pip)
+            c.FillCircle(cx + 23, cy - 15 + pip * 8.0f, 3, Rgb(0xF8C020));
+    };
     // Shop_01: rows gauss gun, rocket system, machine gun, cartridge clip; columns levels 0..3.
     Canvas a(256, 256, Rgb(0x202020, 0));
     const uint32_t rows[4] = {0x3060D8, 0xD83020, 0x30A040, 0xC89030};
@@ -110,17 +117,16 @@ void WriteShopPictures(Context& ctx)
         for (int level = 0; level < 4; ++level) {
             float cx = level * 64 + 32.0f, cy = row * 64 + 32.0f;
             FillPanel(a, cx - 30, cy - 30, cx + 30, cy + 30, 8, Rgb(0x2A2A30), Rgb(rows[row]), 3);
-            float size = 26 + 4 * level;
+            float size = 20 + 3 * level;
             if (row == 0)
-                DrawGun(a, cx - 6, cy - 4, size, 1 + level / 2, Rgb(0x90B0F0));
+                DrawGun(a, cx - 7, cy - 3, size, 1 + level / 2, Rgb(0x90B0F0));
             else if (row == 1)
-                DrawRocket(a, cx, cy - 4, size * 0.8f, Rgb(0xE0E0E8));
+                DrawRocket(a, cx - 4, cy - 3, size * 0.8f, Rgb(0xE0E0E8));
             else if (row == 2)
-                DrawGun(a, cx - 6, cy - 4, size, 3, Rgb(0x80E080));
+                DrawGun(a, cx - 7, cy - 3, size, 3, Rgb(0x80E080));
             else
-                DrawCartridges(a, cx, cy - 4, size);
-            for (int pip = 0; pip <= level; ++pip)
-                a.FillCircle(cx - 18 + pip * 12.0f, cy + 22, 4, Rgb(0xF8C020));
+                DrawCartridges(a, cx - 4, cy - 3, size);
+            pips(a, cx, cy, level);
         }
     WriteTexture(ctx, "DATA/HUT/Shop_01.dds", a);
 
@@ -129,16 +135,15 @@ void WriteShopPictures(Context& ctx)
     for (int level = 0; level < 4; ++level) {
         float cx = level * 64 + 32.0f, cy = 32.0f;
         FillPanel(b, cx - 30, cy - 30, cx + 30, cy + 30, 8, Rgb(0x2A2A30), Rgb(0xA0A0A8), 3);
-        DrawShield(b, cx, cy - 3, 18 + 2 * level, Rgb(0x8090A8 + 0x101008 * static_cast<uint32_t>(level)));
-        for (int pip = 0; pip <= level; ++pip)
-            b.FillCircle(cx - 18 + pip * 12.0f, cy + 22, 4, Rgb(0xF8C020));
+        DrawShield(b, cx - 4, cy - 3, 14 + 2 * level, Rgb(0x8090A8 + 0x101008 * static_cast<uint32_t>(level)));
+        pips(b, cx, cy, level);
     }
     FillPanel(b, 2, 66, 62, 126, 8, Rgb(0x2A2A30), Rgb(0x40A0F0), 3);
-    DrawDroid(b, 32, 96, 36);
+    DrawDroid(b, 32, 93, 26);
     FillPanel(b, 66, 66, 126, 126, 8, Rgb(0x2A2A30), Rgb(0xC89030), 3);
-    DrawCartridges(b, 96, 94, 40);
+    DrawCartridges(b, 96, 93, 28);
     FillPanel(b, 130, 66, 190, 126, 8, Rgb(0x2A2A30), Rgb(0xE83040), 3);
-    DrawWrench(b, 160, 96, 40, Rgb(0xC8C8D0));
+    DrawWrench(b, 160, 93, 28, Rgb(0xC8C8D0));
     WriteTexture(ctx, "DATA/HUT/Shop_02.dds", b);
 }
 
