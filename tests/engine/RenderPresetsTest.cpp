@@ -3,6 +3,7 @@
 // writes, the culling, the lighting and the texture filter.
 #include "EngineFixture.h"
 
+#include "engine/Camera.h"
 #include "engine/Graphics.h"
 #include "engine/RenderPresets.h"
 #include "engine/TextureSlot.h"
