@@ -119,7 +119,7 @@ int Application::RunFrame()
             delete ActiveIntro;
         }
         ActiveIntro = nullptr;
-        MenuPage = 0;
+        MenuPage = MenuPageMain;
         AppState = AppStateId::CreateMenu;
         break;
     case AppStateId::CreateMenu:

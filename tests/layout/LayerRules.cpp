@@ -140,7 +140,7 @@ std::vector<Violation> CheckIncludes(const std::string& file, const std::string&
     return found;
 }
 
-std::vector<Violation> CheckAppStateNamed(const std::string& file, const std::string& text)
+std::vector<Violation> CheckStateNamed(const std::string& file, const std::string& text, const std::string& global)
 {
     static const char* const comparisons[] = {"=", "==", "!=", "<", ">", "<=", ">=", "+=", "-="};
     auto isComparison = [](const std::string& t) {
@@ -166,9 +166,11 @@ std::vector<Violation> CheckAppStateNamed(const std::string& file, const std::st
     };
 
     std::vector<Violation> found;
-    auto flag = [&](size_t i) { found.push_back({file, t[i].line, "a bare state number with AppState: name it with AppStateId"}); };
+    auto flag = [&](size_t i) {
+        found.push_back({file, t[i].line, "a bare state number with " + global + ": name it with its enum"});
+    };
     for (size_t i = 0; i < t.size(); ++i) {
-        if (t[i].text != "AppState" || (i > 0 && (at(i - 1) == "." || at(i - 1) == "->")))
+        if (t[i].text != global || (i > 0 && (at(i - 1) == "." || at(i - 1) == "->")))
             continue;
         if (isComparison(at(i + 1)) && numberFrom(i + 2))
             flag(i);

@@ -44,7 +44,8 @@ std::vector<Violation> CheckIncludes(const std::string& file, const std::string&
                                      const std::vector<Crossing>& allowed,
                                      const std::vector<std::string>& privatePlatformHeaders);
 
-// Bare numbers assigned to, compared with or switched on for `AppState`.
-std::vector<Violation> CheckAppStateNamed(const std::string& file, const std::string& text);
+// Bare numbers assigned to, compared with or switched on for the state global named global
+// (`AppState`, `MenuPage`, ...): a state machine's numbers are named by its enum.
+std::vector<Violation> CheckStateNamed(const std::string& file, const std::string& text, const std::string& global);
 
 } // namespace layout

@@ -157,7 +157,9 @@ TEST(LayoutRules, AppStateIsNamedNeverNumbered)
         {"#define START AppState = 0\n", 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(static_cast<int>(CheckAppStateNamed("screens/Menu.cpp", c.text).size()), c.flagged) << c.text;
+        EXPECT_EQ(static_cast<int>(CheckStateNamed("screens/Menu.cpp", c.text, "AppState").size()), c.flagged) << c.text;
+    // Any state global: the same rules for another name.
+    EXPECT_EQ(CheckStateNamed("world/Player.cpp", "MenuPage = 7; AppState = 7;", "MenuPage").size(), 1u);
 }
 
 TEST(LayoutRules, TheAllowListWantsAReasonForEachCrossing)
@@ -205,14 +207,22 @@ TEST(Layout, EveryListedCrossingIsRealAndUpward)
     }
 }
 
-TEST(Layout, AppStateIsNamedEverywhere)
+TEST(Layout, EveryNamedStateMachineIsNamedEverywhere)
 {
+    // Each state global with the header of its enum; a machine joins when its enum lands.
+    const struct {
+        const char* global;
+        const char* names;
+    } machines[] = {{"AppState", "app/AppState.h"}, {"MenuPage", "screens/MenuPage.h"}};
     std::vector<Violation> all;
     for (const std::string& f : SourcesUnder({"app", "engine", "sound", "world", "screens", "tests", "bench", "tools"})) {
-        if (f == "app/AppState.h" || f.rfind("tests/layout/", 0) == 0)
-            continue; // the names' definition; the rules' own cases
-        for (const Violation& v : CheckAppStateNamed(f, ReadText(kRoot / f)))
-            all.push_back(v);
+        if (f.rfind("tests/layout/", 0) == 0)
+            continue; // the rules' own cases
+        std::string text = ReadText(kRoot / f);
+        for (const auto& m : machines)
+            if (f != m.names)
+                for (const Violation& v : CheckStateNamed(f, text, m.global))
+                    all.push_back(v);
     }
     EXPECT_TRUE(all.empty()) << Describe(all);
 }
