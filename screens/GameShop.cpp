@@ -231,7 +231,7 @@ int GameShop::Layout()
     SetTextItem(ShopReset, -150, -275, 0.5f, "RESET", kGrey, kGreen, ShopFontLarge, 1);
     SetTextItem(ShopLeave, 150, -275, 0.5f, "LEAVE", kGrey, kGreen, ShopFontLarge, 1);
     for (int i = 0; i < ShopItemCount; ++i)
-        SetTextItem(ShopFirstButton + i, kItems[i].buttonX, kItems[i].buttonY, 0.3f, kItems[i].button, kGrey, kGreen,
+        SetTextItem(ShopButtonOf(i), kItems[i].buttonX, kItems[i].buttonY, 0.3f, kItems[i].button, kGrey, kGreen,
                     ShopFontButton, 1);
 
     // The upgrades' icon stacks: a row of Shop_01 each, the armour's the first row of Shop_02.

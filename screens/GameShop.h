@@ -53,6 +53,8 @@ enum ShopWidgetId : int {
     ShopStatRockets = 67,
 };
 
+constexpr int ShopButtonOf(int item) { return ShopFirstButton + item; }
+
 enum ShopTextureId : int {
     ShopTexCursor = 0,
     ShopTexFont,

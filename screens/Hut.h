@@ -6,7 +6,7 @@
 // each level and calls its frame operations.
 #include "engine/Font.h"
 #include "engine/TextureSlot.h"
-#include "screens/HutFlash.h"
+#include "screens/HoneyLossFlash.h"
 #include "screens/UiPanel.h"
 
 #include <cstdint>

@@ -185,7 +185,7 @@ TEST_F(ShopInPlay, EachButtonBuysOnceAndLeaveKeepsTheVisit)
 {
     OpenShop(0);
     // With no honey nothing lights up but RESET and LEAVE.
-    EXPECT_FALSE(game.Hover(*ActiveGameShop, ShopVertices, ShopFirstButton + ShopRepairShip));
+    EXPECT_FALSE(game.Hover(*ActiveGameShop, ShopVertices, ShopButtonOf(ShopRepairShip)));
     EXPECT_TRUE(game.Hover(*ActiveGameShop, ShopVertices, ShopReset));
     ASSERT_TRUE(Click(ShopLeave));
     // The same game, another visit with honey to spend and stocks to fill.
@@ -198,22 +198,22 @@ TEST_F(ShopInPlay, EachButtonBuysOnceAndLeaveKeepsTheVisit)
     ASSERT_NE(ActiveGameShop, nullptr);
     const PlayerState opened = WorkingPlayerState;
 
-    ASSERT_TRUE(Click(ShopFirstButton + ShopGaussGun));
+    ASSERT_TRUE(Click(ShopButtonOf(ShopGaussGun)));
     EXPECT_EQ(ShopState.gaussGunLevel, 1);
     EXPECT_EQ(ShopState.levelHoney, 350.0f);
-    ASSERT_TRUE(Click(ShopFirstButton + ShopGaussGun));
+    ASSERT_TRUE(Click(ShopButtonOf(ShopGaussGun)));
     EXPECT_EQ(ShopState.gaussGunLevel, 2);
     EXPECT_EQ(ShopState.levelHoney, 250.0f);
-    ASSERT_TRUE(Click(ShopFirstButton + ShopRepairDroid));
+    ASSERT_TRUE(Click(ShopButtonOf(ShopRepairDroid)));
     EXPECT_EQ(ShopState.repairDroids, 10);
     EXPECT_EQ(ShopState.levelHoney, 200.0f);
-    EXPECT_FALSE(game.Hover(*ActiveGameShop, ShopVertices, ShopFirstButton + ShopRepairDroid)) << "ten droids";
-    ASSERT_TRUE(Click(ShopFirstButton + ShopAmmunition));
+    EXPECT_FALSE(game.Hover(*ActiveGameShop, ShopVertices, ShopButtonOf(ShopRepairDroid))) << "ten droids";
+    ASSERT_TRUE(Click(ShopButtonOf(ShopAmmunition)));
     EXPECT_EQ(ShopState.cartridges, 200);
     EXPECT_EQ(ShopState.levelHoney, 190.0f);
-    ASSERT_TRUE(Click(ShopFirstButton + ShopAmmunition)); // both full now: free
+    ASSERT_TRUE(Click(ShopButtonOf(ShopAmmunition))); // both full now: free
     EXPECT_EQ(ShopState.levelHoney, 190.0f);
-    ASSERT_TRUE(Click(ShopFirstButton + ShopRepairShip));
+    ASSERT_TRUE(Click(ShopButtonOf(ShopRepairShip)));
     EXPECT_EQ(ShopState.energy, 100);
     EXPECT_EQ(ShopState.levelHoney, 180.0f);
     // Nothing reached the player's record while the shop is open.
@@ -236,12 +236,12 @@ TEST_F(ShopInPlay, ResetUndoesTheVisitAndEscapeKeepsNothing)
 {
     OpenShop(300);
     const PlayerState opened = WorkingPlayerState;
-    ASSERT_TRUE(Click(ShopFirstButton + ShopMachineGun));
-    ASSERT_TRUE(Click(ShopFirstButton + ShopArmour));
+    ASSERT_TRUE(Click(ShopButtonOf(ShopMachineGun)));
+    ASSERT_TRUE(Click(ShopButtonOf(ShopArmour)));
     EXPECT_EQ(ShopState.levelHoney, 210.0f);
     ASSERT_TRUE(Click(ShopReset));
     EXPECT_EQ(std::memcmp(&ShopState, &opened, sizeof opened), 0);
-    ASSERT_TRUE(Click(ShopFirstButton + ShopMachineGun));
+    ASSERT_TRUE(Click(ShopButtonOf(ShopMachineGun)));
     EXPECT_EQ(ShopState.machineGunLevel, 1);
 
     game.KeyDown(plat::key::Escape);

@@ -118,7 +118,7 @@ TEST_F(HudFrames, TheShopWithItsTurningModel)
     game.RunFrames(2);
     ASSERT_NE(ActiveGameShop, nullptr);
     // The pointer on the gauss gun's icon: the next barrel shows on the model.
-    ASSERT_TRUE(game.Hover(*ActiveGameShop, ShopVertices, ShopFirstButton + ShopGaussGun));
+    ASSERT_TRUE(game.Hover(*ActiveGameShop, ShopVertices, ShopButtonOf(ShopGaussGun)));
     float vx = 0, vy = 0;
     HudGame::CentreOf(ShopVertices, ShopGaussIcons, vx, vy);
     game.PointAt(*ActiveGameShop, vx, vy);

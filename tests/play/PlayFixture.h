@@ -3,11 +3,9 @@
 // frames only checked (not drawn) unless a test asks to look at one.
 #include "app/AppState.h"
 #include "harness/GameHarness.h"
-#include "screens/OverlayState.h"
 #include "world/CellGrid.h"
 #include "world/CellManager.h"
 #include "world/GameProcessor.h"
-#include "world/PlayerState.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +14,14 @@
 
 class PlayFixture : public ::testing::Test {
 protected:
-    // Use as ASSERT_TRUE(Play(...)). Unless the overlays are wanted, the first start's help is
-    // closed and the timed hints are switched off, so that the level flies on by itself.
-    bool Play(int level, int startCell = 2, bool overlays = false)
+    // Use as ASSERT_TRUE(Play(...)). The first start's help is closed and the timed hints are
+    // switched off, so that the level flies on by itself.
+    bool Play(int level, int startCell = 2)
     {
         if (!harness::GeneratedDataAvailable() || !game.Start() || !game.StartLevel(level, startCell))
             return false;
         game.DrawFrames(false);
-        if (!overlays) {
-            WorkingPlayerState.hintsEnabled = 0;
-            if (OverlayState == OverlaySmallHelp)
-                OverlayState = OverlayPlay;
-        }
+        game.QuietOverlays();
         return true;
     }
 
