@@ -254,6 +254,24 @@ TEST_F(ShopInPlay, ResetUndoesTheVisitAndEscapeKeepsNothing)
     EXPECT_EQ(std::memcmp(&WorkingPlayerState, &opened, sizeof opened), 0);
 }
 
+// Backspace opens the level editor over whatever is open; leaving it rebuilds the level,
+// which starts without the shop.
+TEST_F(ShopInPlay, TheEditorEndsTheLevelWithTheShopClosed)
+{
+    OpenShop(100);
+    game.KeyDown(plat::key::Backspace);
+    game.RunFrames(2);
+    game.KeyUp(plat::key::Backspace);
+    ASSERT_EQ(AppState, AppStateId::RunEditor);
+    AppState = AppStateId::DestroyEditor; // as the editor's leaving hands back
+    ASSERT_TRUE(game.RunUntil([] { return AppState == AppStateId::PlayLevel; }, 5));
+    EXPECT_EQ(ActiveGameShop, nullptr);
+    EXPECT_EQ(game.LogLines(" Game Shop -  Destroy Game Shop"), 1);
+    EXPECT_EQ(OverlayState, OverlayPlay);
+    game.RunFrames(5);
+    EXPECT_EQ(OverlayState, OverlayPlay);
+}
+
 // The model is drawn through the shop's camera in every frame and the play through the
 // game's, but the log tells of the switch once each way.
 TEST_F(ShopInPlay, TheCameraSwitchesAreLoggedOnceAVisit)
