@@ -60,6 +60,47 @@ struct ShotWatch {
     }
 };
 
+TEST_F(Weapons, TheMainGunFiresAtItsPeriodAndAShotFliesOnToHitATarget)
+{
+    ASSERT_TRUE(Play(1));
+    ASSERT_GT(ShotSystem::speed[ShotMainGun01], 0.0f); // Shot.ini read with the level
+    ASSERT_GT(ShotSystem::damage[ShotMainGun01], 0);
+    float shotY = PlayerPosition.y + MainGunMuzzle.y;
+    StandingTarget* target =
+        PlaceTarget({PlayerPosition.x, shotY, PlayerPosition.z + 120.0f}, 100);
+    ASSERT_NE(target, nullptr);
+
+    // A click, then the button held: a shot at once, then one each time 0.25 s has passed.
+    game.ClickLeft();
+    game.PressLeft();
+    ShotWatch watch;
+    std::vector<int> firing;
+    std::vector<float> flight; // one shot's z, frame by frame
+    int tracked = -1;
+    for (int frame = 1; frame <= 50; ++frame) {
+        game.RunFrames(1);
+        if (watch.Fired() > 0)
+            firing.push_back(frame);
+        if (tracked < 0)
+            for (int s = 0; s < PlayerShotSlots; ++s)
+                if (ShotSystem::records[s].used == 1)
+                    tracked = s;
+        if (tracked >= 0 && ShotSystem::records[tracked].used == 1 && flight.size() < 3)
+            flight.push_back(ShotSystem::records[tracked].position.z);
+    }
+    game.ReleaseLeft();
+    game.RunFrames(30);
+    EXPECT_EQ(firing, (std::vector<int>{1, 14, 27, 40}));
+    // Straight ahead along +z at the weapon's speed.
+    ASSERT_EQ(flight.size(), 3u);
+    EXPECT_NEAR(flight[1] - flight[0], ShotSystem::speed[ShotMainGun01] * 0.02f, 0.01f);
+    EXPECT_NEAR(flight[2] - flight[1], ShotSystem::speed[ShotMainGun01] * 0.02f, 0.01f);
+    // Every shot has reached the target by now and taken the main gun's damage off it.
+    EXPECT_EQ(target->parts[0].health, 100 - 4 * ShotSystem::damage[ShotMainGun01]);
+    EXPECT_EQ(target->parts[0].alive, 1);
+    EXPECT_EQ(WorkingPlayerState.countersChanged, 1);
+}
+
 // The period is passed, not reached: a frame that lands exactly on it does not fire.
 TEST_F(Weapons, EachButtonFiresAtOnceOnAFreshPressThenWhenItsPeriodIsPassed)
 {
