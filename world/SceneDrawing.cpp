@@ -111,7 +111,7 @@ int DrawCellObjects(int mode)
     return 1;
 }
 
-int RenderGameFrame()
+int DrawGameScene()
 {
     if (!Device)
         return 1;
@@ -155,6 +155,14 @@ int RenderGameFrame()
     DrawOverlay(); // the heads-up display and any open in-game menu or shop
 
     Device->EndScene();
+    return 1;
+}
+
+int RenderGameFrame()
+{
+    if (!Device)
+        return 1;
+    DrawGameScene();
     Device->Present();
     return 1;
 }

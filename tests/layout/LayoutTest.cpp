@@ -215,6 +215,7 @@ TEST(Layout, EveryNamedStateMachineIsNamedEverywhere)
         const char* names;
     } machines[] = {{"AppState", "app/AppState.h"},
                     {"MenuPage", "screens/MenuPage.h"},
+                    {"PlayerMode", "world/Player.h"},
                     {"OverlayState", "screens/OverlayState.h"},
                     {"InGameMenuPage", "screens/InGameMenu.h"}};
     std::vector<Violation> all;
