@@ -12,6 +12,7 @@
 #include "world/LevelTextureList.h"
 #include "world/Player.h"
 #include "world/PlayerState.h"
+#include "world/RenderWarmUp.h"
 #include "world/effects/BonusSistem.h"
 #include "world/effects/EffectsManager.h"
 #include "world/effects/ShadowPlane.h"
@@ -38,6 +39,9 @@ int LevelManager::Initialaze_Level_Manager()
     LightManager::Init();
     ShadowPlane::Init();
     StartHut();
+    // Not one of the build's steps of old: the renderer's first meeting with each state
+    // happens here rather than in a play frame.
+    WarmLevelRenderStates();
     Timer::Reset();
     int theme = LevelMusicTheme(WorkingPlayerState.level);
     if (theme >= 0)

@@ -110,7 +110,7 @@ int DrawCellObjects(int mode)
     return 1;
 }
 
-int RenderGameFrame()
+int DrawGameScene()
 {
     if (!Device)
         return 1;
@@ -152,8 +152,15 @@ int RenderGameFrame()
     Player::Render(1);
     EffectsManager::Draw();
     // DrawOverlay(): the heads-up display and any open in-game menu or shop.
-
     Device->EndScene();
+    return 1;
+}
+
+int RenderGameFrame()
+{
+    if (!Device)
+        return 1;
+    DrawGameScene();
     Device->Present();
     return 1;
 }
