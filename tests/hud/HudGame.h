@@ -42,21 +42,11 @@ public:
         return AppState == AppStateId::PlayLevel;
     }
 
-    // The bee held in the middle of the lane, 55 ahead of the scroll, as it flies with the
-    // mouse at rest; set after every frame, so that what it reaches is reached.
-    static void HoldBee() { PlayerPosition = mathx::Vec3Add(ScrollPosition, {0.0f, 25.0f, 55.0f}); }
-
     // Runs until done holds, at most seconds of game time at 50 frames a second.
     template <class Done>
-    bool FlyUntil(Done done, double seconds, bool holdBee = true)
+    bool FlyUntil(Done done, double seconds)
     {
-        return RunUntil(
-            [&] {
-                if (holdBee)
-                    HoldBee();
-                return done();
-            },
-            static_cast<int>(seconds * 50));
+        return RunUntil(done, static_cast<int>(seconds * 50));
     }
 
     // The pointer of panel onto the virtual point (centre origin, y up); the panel reads the

@@ -76,6 +76,7 @@ TEST(Overlays, AForksWayIsChosenByClickingAnArrow)
         EXPECT_GT(ScrollPosition.z, z);
         EXPECT_EQ(CurrentCell % CellLanes, way.lane) << way.arrow;
         EXPECT_NEAR(ScrollPosition.x, way.x, 4.0f) << way.arrow;
+        EXPECT_NEAR(PlayerPosition.x, way.x, 4.0f) << "the bee follows, arrow " << way.arrow;
     }
 }
 
