@@ -12,19 +12,18 @@ void Surface::Release()
 {
     if (texture_)
         texture_->Release();
-    delete this;
 }
 
 Result Device::GetRenderTarget(Surface** out)
 {
     if (!out)
         return InvalidCall;
-    auto* s = new Surface();
-    s->texture_ = core_->colorTarget;
-    if (s->texture_)
-        ++s->texture_->refs_;
-    *out = s;
-    return Ok;
+    Texture* target = core_->colorTarget;
+    if (!target) {
+        *out = &backSurface_;
+        return Ok;
+    }
+    return GetSurfaceLevel(target, 0, out);
 }
 
 Result Device::GetDepthStencilSurface(Surface** out)
@@ -34,9 +33,8 @@ Result Device::GetDepthStencilSurface(Surface** out)
     *out = nullptr;
     if (!core_->depthBound)
         return Fail;
-    auto* s = new Surface();
-    s->depth_ = true;
-    *out = s;
+    depthSurface_.depth_ = true;
+    *out = &depthSurface_;
     return Ok;
 }
 
@@ -47,7 +45,12 @@ Result Device::GetSurfaceLevel(Texture* texture, uint32_t level, Surface** out)
     *out = nullptr;
     if (!texture || level >= texture->levels_)
         return InvalidCall;
-    auto* s = new Surface();
+    // The texture's own surface of the level, made the first time it is asked for.
+    if (texture->surfaces_.size() <= level)
+        texture->surfaces_.resize(level + 1, nullptr);
+    Surface*& s = texture->surfaces_[level];
+    if (!s)
+        s = new Surface();
     s->texture_ = texture;
     s->level_ = level;
     ++texture->refs_;
