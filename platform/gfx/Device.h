@@ -71,7 +71,6 @@ struct DeviceCaps {
 enum ClearFlags : uint32_t { ClearTarget = 1, ClearZBuffer = 2, ClearStencil = 4 };
 
 class Device;
-class Surface;
 namespace detail {
 struct DeviceCore;
 }
@@ -168,22 +167,20 @@ private:
     bool dirty_ = true;
     uint32_t dirtyLevels_ = 0;    // bit per level
     bool generatedChain_ = false; // levels 1.. made from level 0 by the device
-    std::vector<Surface*> surfaces_; // by level, made when first asked for
 };
 
 // A surface to draw into: the back buffer, its depth buffer, or level 0 of a render-target texture.
-// Surfaces are owned by the device (its back buffer and depth buffer) or by their texture, and
-// handed out again on every ask: asking for one each frame costs nothing. Release gives back
-// the reference on the texture that the asking took.
 class Surface {
 public:
     void Release();
 
 private:
     friend class Device;
-    friend class Texture;
     Surface() = default;
     ~Surface() = default;
+    // Surfaces are saved and restored every frame (the shadow pass): released ones are kept
+    // for the next Get, so a frame allocates none.
+    static Surface* Take();
     Texture* texture_ = nullptr; // null: the device's own back buffer or depth buffer
     bool depth_ = false;
     uint32_t level_ = 0;
@@ -313,8 +310,6 @@ private:
     uint32_t depthBuffer_ = 0;
     bool lost_ = false;
     uint32_t awayCount_ = 0; // the window's away count when the picture was last whole
-    Surface backSurface_;
-    Surface depthSurface_;
     detail::DeviceCore* core_ = nullptr;
 };
 

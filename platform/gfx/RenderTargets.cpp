@@ -8,22 +8,44 @@ namespace gfx {
 
 using namespace gl;
 
+namespace {
+
+constexpr int SpareSurfaceCount = 8;
+Surface* g_spareSurfaces[SpareSurfaceCount] = {};
+int g_spareCount = 0;
+
+} // namespace
+
+Surface* Surface::Take()
+{
+    Surface* s = g_spareCount > 0 ? g_spareSurfaces[--g_spareCount] : new Surface();
+    s->texture_ = nullptr;
+    s->depth_ = false;
+    s->level_ = 0;
+    return s;
+}
+
 void Surface::Release()
 {
     if (texture_)
         texture_->Release();
+    texture_ = nullptr;
+    if (g_spareCount < SpareSurfaceCount)
+        g_spareSurfaces[g_spareCount++] = this;
+    else
+        delete this;
 }
 
 Result Device::GetRenderTarget(Surface** out)
 {
     if (!out)
         return InvalidCall;
-    Texture* target = core_->colorTarget;
-    if (!target) {
-        *out = &backSurface_;
-        return Ok;
-    }
-    return GetSurfaceLevel(target, 0, out);
+    Surface* s = Surface::Take();
+    s->texture_ = core_->colorTarget;
+    if (s->texture_)
+        ++s->texture_->refs_;
+    *out = s;
+    return Ok;
 }
 
 Result Device::GetDepthStencilSurface(Surface** out)
@@ -33,8 +55,9 @@ Result Device::GetDepthStencilSurface(Surface** out)
     *out = nullptr;
     if (!core_->depthBound)
         return Fail;
-    depthSurface_.depth_ = true;
-    *out = &depthSurface_;
+    Surface* s = Surface::Take();
+    s->depth_ = true;
+    *out = s;
     return Ok;
 }
 
@@ -45,12 +68,7 @@ Result Device::GetSurfaceLevel(Texture* texture, uint32_t level, Surface** out)
     *out = nullptr;
     if (!texture || level >= texture->levels_)
         return InvalidCall;
-    // The texture's own surface of the level, made the first time it is asked for.
-    if (texture->surfaces_.size() <= level)
-        texture->surfaces_.resize(level + 1, nullptr);
-    Surface*& s = texture->surfaces_[level];
-    if (!s)
-        s = new Surface();
+    Surface* s = Surface::Take();
     s->texture_ = texture;
     s->level_ = level;
     ++texture->refs_;

@@ -54,8 +54,6 @@ void Texture::Release()
         return;
     if (device_)
         device_->Forget(this);
-    for (Surface* surface : surfaces_)
-        delete surface;
     delete this;
 }
 

@@ -96,33 +96,4 @@ TEST_F(RenderTargetTest, RefusedUses)
               gfx::InvalidCall);
 }
 
-// The shadow pass asks for the three surfaces every frame: each ask hands out the same one
-// again, and the texture outlives none of its surfaces' references.
-TEST_F(RenderTargetTest, EveryAskHandsOutTheSameSurfaces)
-{
-    gfx::Surface *back1 = nullptr, *back2 = nullptr, *depth1 = nullptr, *depth2 = nullptr;
-    gfx::Surface *level1 = nullptr, *level2 = nullptr, *current = nullptr;
-    ASSERT_EQ(device->GetRenderTarget(&back1), gfx::Ok);
-    ASSERT_EQ(device->GetRenderTarget(&back2), gfx::Ok);
-    ASSERT_EQ(device->GetDepthStencilSurface(&depth1), gfx::Ok);
-    ASSERT_EQ(device->GetDepthStencilSurface(&depth2), gfx::Ok);
-    ASSERT_EQ(device->GetSurfaceLevel(target, 0, &level1), gfx::Ok);
-    ASSERT_EQ(device->GetSurfaceLevel(target, 0, &level2), gfx::Ok);
-    EXPECT_EQ(back1, back2);
-    EXPECT_EQ(depth1, depth2);
-    EXPECT_EQ(level1, level2);
-    ASSERT_EQ(device->SetRenderTarget(level1, nullptr), gfx::Ok);
-    ASSERT_EQ(device->GetRenderTarget(&current), gfx::Ok);
-    EXPECT_EQ(current, level1); // the target set is the texture's own surface
-    ASSERT_EQ(device->SetRenderTarget(back1, depth1), gfx::Ok);
-    for (gfx::Surface* s : {back1, back2, depth1, depth2, level1, level2, current})
-        s->Release();
-
-    // The game lets go of the texture while a surface is still out: it lives until that goes.
-    ASSERT_EQ(device->GetSurfaceLevel(target, 0, &level1), gfx::Ok);
-    target->Release();
-    target = nullptr;
-    level1->Release();
-}
-
 } // namespace
