@@ -5,6 +5,9 @@
 // frame, the draw calls and triangles per frame, the heap allocations per play frame
 // (counted by this program's allocation hook), and the ratio of the game's frame to the raw
 // OpenGL cost of the same draws, recorded in the device and replayed through plain OpenGL.
+// Every pool is kept busy meanwhile: the bee holds both buttons (weapon 4, cartridges that
+// never run out) and is repaired now and then, enemy shots stream at it, debris is thrown
+// and bonuses are dropped in its way.
 //
 //   play_bench [frames per level] [first level] [last level]      defaults 750 1 10
 //
@@ -17,6 +20,7 @@
 #include "engine/Graphics.h"
 #include "harness/TempWorkDir.h"
 #include "platform/system/Clock.h"
+#include "platform/window/Window.h"
 #include "screens/Overlay.h"
 #include "world/CellManager.h"
 #include "world/LevelMeshList.h"
@@ -24,7 +28,10 @@
 #include "world/PlayerState.h"
 #include "world/SceneDrawing.h"
 #include "world/effects/BonusSistem.h"
+#include "world/effects/DebrisSystem.h"
 #include "world/effects/EffectsManager.h"
+#include "world/effects/ParticleSystem.h"
+#include "world/effects/ShotSystem.h"
 
 #include <algorithm>
 #include <chrono>
@@ -132,6 +139,46 @@ struct LevelFigures {
     double ratio = 0, replayMs = 0;
 };
 
+// Shots of both sides, their hit flashes and sparkles, debris and bonuses all in play: the
+// enemy side fills up and refuses, the particle pool runs full and reuses its first slots.
+void KeepPoolsBusy(int frame)
+{
+    WorkingPlayerState.cartridges = 100000;
+    if (frame % 150 == 0) {
+        WorkingPlayerState.energy = 0; // a repair droid takes over
+        WorkingPlayerState.repairDroids = 100;
+    }
+    float across = static_cast<float>(frame % 7 - 3) * 8.0f;
+    ShotSystem::Fire(ShotSideEnemy, ShotEnemyGun02 + frame % 3,
+                     {PlayerPosition.x + across, PlayerPosition.y, PlayerPosition.z + 250.0f}, {0.0f, 0.0f, 0.0f});
+    if (frame % 5 == 0)
+        DebrisSystem::Spawn(PlayerPosition.x - across, 20.0f, PlayerPosition.z + 120.0f, frame % 2, 6, 1.0f);
+    if (frame % 10 == 0)
+        BonusSistem::Drop(1 + frame % 4, PlayerPosition.x + across, 2.0f, PlayerPosition.z + 150.0f);
+}
+
+// The most live records each pool held in any frame of a level.
+struct PoolPeaks {
+    int playerShots = 0, enemyShots = 0, particles = 0, debris = 0, bonuses = 0;
+    void Note()
+    {
+        int p = 0, e = 0, q = 0, d = 0, b = 0;
+        for (int i = 0; i < ShotSlotCount; ++i)
+            (i < PlayerShotSlots ? p : e) += ShotSystem::records[i].used == 1 ? 1 : 0;
+        for (const ParticleRecord& r : ParticleSystem::records)
+            q += r.used == 1 ? 1 : 0;
+        for (const DebrisRecord& r : DebrisSystem::records)
+            d += r.used == 1 ? 1 : 0;
+        for (const BonusRecord& r : BonusSistem::records)
+            b += r.kind != BonusFree ? 1 : 0;
+        playerShots = std::max(playerShots, p);
+        enemyShots = std::max(enemyShots, e);
+        particles = std::max(particles, q);
+        debris = std::max(debris, d);
+        bonuses = std::max(bonuses, b);
+    }
+};
+
 // One play frame as the application's play state runs it, timed in its parts.
 struct FrameTimes {
     double total, world;
@@ -201,9 +248,15 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "play_bench: level %d did not start\n", level);
             return 1;
         }
+        // Both buttons held, through the window's own messages.
+        WorkingPlayerState.selectedWeapon = 4;
+        plat::inject::MouseButton(0, true);
+        plat::inject::MouseButton(1, true);
+        loop.Run(3);
 
         std::vector<double> total, world, ratios, replays, steady;
         uint64_t allocationSum = 0;
+        PoolPeaks peaks;
         auto counters0 = Device->DrawCounters();
         for (int i = 0; i < frames; ++i) {
             bool record = i % 10 == 5;
@@ -211,9 +264,11 @@ int main(int argc, char** argv)
                 Device->RecordDraws(true);
             uint64_t before = Allocations;
             CountingAllocations = true;
+            KeepPoolsBusy(i);
             FrameTimes t = PlayFrame(clock);
             CountingAllocations = false;
             uint64_t made = Allocations - before;
+            peaks.Note();
             if (record) {
                 Device->RecordDraws(false);
                 auto r0 = Clock::now();
@@ -251,14 +306,19 @@ int main(int argc, char** argv)
                     static_cast<unsigned long long>(f.allocationsMax), f.replayMs, f.ratio);
         std::printf("      worst frame %d; frames allocating %d of %d; programs built in play %d\n", f.worstFrame,
                     f.framesAllocating, frames, f.programsInPlay);
+        std::printf("      pools at most: shots %d/%d bee, %d/%d enemy; particles %d/%d; debris %d/%d; bonuses %d/%d\n",
+                    peaks.playerShots, PlayerShotSlots, peaks.enemyShots, ShotSlotCount - PlayerShotSlots,
+                    peaks.particles, ParticleCapacity, peaks.debris, DebrisCapacity, peaks.bonuses, BonusCapacity);
         if (std::getenv("PLAY_BENCH_FRAMES"))
             for (size_t i = 0; i < total.size(); ++i)
                 if (total[i] > 2.0 * f.medianMs)
                     std::printf("      frame %zu: %.2f ms\n", i, total[i]);
         std::fflush(stdout);
 
+        plat::inject::MouseButton(0, false);
+        plat::inject::MouseButton(1, false);
         AppState = AppStateId::DestroyLevel;
-        loop.Run(2);
+        loop.Run(4);
     }
     std::printf("columns: ms; world = the world update's median ms a frame; allocs = heap allocations a play frame "
                 "(mean), steady = their median, allocmax = the most in one frame (cells entering the view); "

@@ -178,6 +178,8 @@ private:
     friend class Device;
     Surface() = default;
     ~Surface() = default;
+    // A released surface kept for the next ask: the shadow pass asks for three every frame.
+    static Surface* Make();
     Texture* texture_ = nullptr; // null: the device's own back buffer or depth buffer
     bool depth_ = false;
     uint32_t level_ = 0;

@@ -8,10 +8,34 @@ namespace gfx {
 
 using namespace gl;
 
+namespace {
+
+// Play asks for surfaces and releases them every frame; they are kept here rather than
+// handed back to the heap.
+constexpr int SpareSurfaceCount = 8;
+Surface* SpareSurfaces[SpareSurfaceCount];
+int SpareSurfacesHeld = 0;
+
+} // namespace
+
+Surface* Surface::Make()
+{
+    if (SpareSurfacesHeld > 0)
+        return SpareSurfaces[--SpareSurfacesHeld];
+    return new Surface();
+}
+
 void Surface::Release()
 {
     if (texture_)
         texture_->Release();
+    if (SpareSurfacesHeld < SpareSurfaceCount) {
+        texture_ = nullptr;
+        depth_ = false;
+        level_ = 0;
+        SpareSurfaces[SpareSurfacesHeld++] = this;
+        return;
+    }
     delete this;
 }
 
@@ -19,7 +43,7 @@ Result Device::GetRenderTarget(Surface** out)
 {
     if (!out)
         return InvalidCall;
-    auto* s = new Surface();
+    auto* s = Surface::Make();
     s->texture_ = core_->colorTarget;
     if (s->texture_)
         ++s->texture_->refs_;
@@ -34,7 +58,7 @@ Result Device::GetDepthStencilSurface(Surface** out)
     *out = nullptr;
     if (!core_->depthBound)
         return Fail;
-    auto* s = new Surface();
+    auto* s = Surface::Make();
     s->depth_ = true;
     *out = s;
     return Ok;
@@ -47,7 +71,7 @@ Result Device::GetSurfaceLevel(Texture* texture, uint32_t level, Surface** out)
     *out = nullptr;
     if (!texture || level >= texture->levels_)
         return InvalidCall;
-    auto* s = new Surface();
+    auto* s = Surface::Make();
     s->texture_ = texture;
     s->level_ = level;
     ++texture->refs_;

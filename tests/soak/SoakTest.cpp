@@ -1,11 +1,18 @@
 // Every level flown for three minutes of game time at 20 ms frames under seeded random mouse
-// motion and both buttons, drawing every tenth frame: nothing may crash, trip a sanitizer or
-// put a position of the scroll or of any object off the finite numbers.
+// motion and both buttons, the secondary weapon changed now and then, drawing every tenth
+// frame: nothing may crash, trip a sanitizer or put a position of the scroll, the bee, a shot,
+// a particle, a piece of debris, a bonus or any object off the finite numbers.
 #include "app/AppState.h"
 #include "app/Options.h"
 #include "harness/GameHarness.h"
 #include "world/CellManager.h"
 #include "world/GameProcessor.h"
+#include "world/Player.h"
+#include "world/PlayerState.h"
+#include "world/effects/BonusSistem.h"
+#include "world/effects/DebrisSystem.h"
+#include "world/effects/ParticleSystem.h"
+#include "world/effects/ShotSystem.h"
 #include "world/objects/EnemyObject.h"
 #include "world/objects/EnvObject.h"
 
@@ -22,11 +29,44 @@ constexpr int FramesPerLevel = 3 * 60 * 50;
 
 bool Finite(const mathx::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+bool Finite(const mathx::Matrix& m)
+{
+    for (const auto& row : m.m)
+        for (float v : row)
+            if (!std::isfinite(v))
+                return false;
+    return true;
+}
+
+// The bee and the effect pools: the first value that is not finite, described.
+std::string NonFiniteEffect()
+{
+    if (!Finite(PlayerPosition) || !Finite(Player::localPosition) || !Finite(Player::rotation) ||
+        !Finite(Player::bodyMatrix) || !std::isfinite(WingAngle))
+        return "the bee";
+    for (int i = 0; i < ShotSlotCount; ++i)
+        if (ShotSystem::records[i].used == 1 && (!Finite(ShotSystem::records[i].position) || !Finite(ShotSystem::records[i].world)))
+            return "shot " + std::to_string(i);
+    for (int i = 0; i < ParticleCapacity; ++i)
+        if (ParticleSystem::records[i].used == 1 && !Finite(ParticleSystem::records[i].position))
+            return "particle " + std::to_string(i);
+    for (int i = 0; i < DebrisCapacity; ++i)
+        if (DebrisSystem::records[i].used == 1 && !Finite(DebrisSystem::records[i].position))
+            return "debris " + std::to_string(i);
+    for (int i = 0; i < BonusCapacity; ++i)
+        if (BonusSistem::records[i].kind != BonusFree && !Finite(BonusSistem::records[i].world))
+            return "bonus " + std::to_string(i);
+    return {};
+}
+
 // The first position that is not finite, described; empty when all are.
 std::string NonFinitePosition()
 {
     if (!Finite(ScrollPosition))
         return "the scroll";
+    std::string effect = NonFiniteEffect();
+    if (!effect.empty())
+        return effect;
     for (const GameProcessor& p : GameProcessors) {
         if (p.active != 1)
             continue;
@@ -72,6 +112,15 @@ TEST_P(Soak, ThreeMinutesOfRandomPlay)
             right = !right;
             right ? game.PressRight() : game.ReleaseRight();
         }
+        // Now and then the hidden control: C and O held, one wheel step; released next frame.
+        if (frame % 250 == 100) {
+            game.KeyDown('C');
+            game.KeyDown('O');
+            game.Wheel(chance(random) < 50 ? 1 : -1);
+        } else if (frame % 250 == 101) {
+            game.KeyUp('C');
+            game.KeyUp('O');
+        }
         game.DrawFrames(frame % 10 == 0);
         ASSERT_EQ(game.RunFrames(1), 1) << "frame " << frame;
         ASSERT_EQ(AppState, AppStateId::PlayLevel) << "frame " << frame;
@@ -79,6 +128,7 @@ TEST_P(Soak, ThreeMinutesOfRandomPlay)
         ASSERT_TRUE(bad.empty()) << bad << " at frame " << frame;
     }
     EXPECT_GT(ScrollPosition.z, 1000.0f);
+    EXPECT_LT(WorkingPlayerState.cartridges, 200); // the secondary weapons fired
     game.DrawFrames(true);
     EXPECT_EQ(game.Finish(), 0);
 }
