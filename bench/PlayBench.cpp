@@ -3,22 +3,22 @@
 // Per level it prints: the level build, the median and worst frame (each frame ends with
 // glFinish, so the drawing is really done), the world update per frame and its share of the
 // frame, the draw calls and triangles per frame, the heap allocations per play frame
-// (counted by this program's allocation hook), and the ratio of the game's frame to the raw
+// (counted by this program's allocation hook) with every effect pool kept busy the way the
+// bee and the enemies will (shots, particle effects, debris, bonuses, blob shadows), and the ratio of the game's frame to the raw
 // OpenGL cost of the same draws, recorded in the device and replayed through plain OpenGL.
-// Every pool is kept busy meanwhile: the bee holds both buttons (weapon 4, cartridges that
-// never run out) and is repaired now and then, enemy shots stream at it, debris is thrown
-// and bonuses are dropped in its way.
+// The bee fires too: both buttons held through the window's messages, weapon 4 on cartridges
+// that never run out, a repair droid at work now and then. The pools' peaks are printed.
 //
 //   play_bench [frames per level] [first level] [last level]      defaults 750 1 10
 //
 // Mesa's shader cache is switched off unless MESA_SHADER_CACHE_DISABLE is already set, so
 // every first use of a render state pays its compile as on a first run.
 #include "app/AppState.h"
-#include "app/Options.h"
 #include "app/Timer.h"
 #include "app/WinMain.h"
 #include "engine/Graphics.h"
 #include "harness/TempWorkDir.h"
+#include "harness/WindowedOptions.h"
 #include "platform/system/Clock.h"
 #include "platform/window/Window.h"
 #include "screens/Overlay.h"
@@ -31,6 +31,7 @@
 #include "world/effects/DebrisSystem.h"
 #include "world/effects/EffectsManager.h"
 #include "world/effects/ParticleSystem.h"
+#include "world/effects/ShadowSprites.h"
 #include "world/effects/ShotSystem.h"
 
 #include <algorithm>
@@ -116,19 +117,6 @@ private:
     int passes_ = 0;
 };
 
-constexpr int Mode800x600 = 3; // a row of the video mode table
-
-std::string OptionsRecord()
-{
-    Options o{};
-    o.soundVolume = 0;
-    o.musicVolume = 0;
-    o.videoMode = Mode800x600;
-    o.lightQuality = 1;
-    o.fullScreen = 0;
-    return std::string(reinterpret_cast<const char*>(&o), sizeof o);
-}
-
 struct LevelFigures {
     double buildMs = 0, medianMs = 0, worstMs = 0, worldMs = 0, draws = 0, triangles = 0;
     double allocationsMean = 0, allocationsSteady = 0;
@@ -139,23 +127,10 @@ struct LevelFigures {
     double ratio = 0, replayMs = 0;
 };
 
-// Shots of both sides, their hit flashes and sparkles, debris and bonuses all in play: the
-// enemy side fills up and refuses, the particle pool runs full and reuses its first slots.
-void KeepPoolsBusy(int frame)
-{
-    WorkingPlayerState.cartridges = 100000;
-    if (frame % 150 == 0) {
-        WorkingPlayerState.energy = 0; // a repair droid takes over
-        WorkingPlayerState.repairDroids = 100;
-    }
-    float across = static_cast<float>(frame % 7 - 3) * 8.0f;
-    ShotSystem::Fire(ShotSideEnemy, ShotEnemyGun02 + frame % 3,
-                     {PlayerPosition.x + across, PlayerPosition.y, PlayerPosition.z + 250.0f}, {0.0f, 0.0f, 0.0f});
-    if (frame % 5 == 0)
-        DebrisSystem::Spawn(PlayerPosition.x - across, 20.0f, PlayerPosition.z + 120.0f, frame % 2, 6, 1.0f);
-    if (frame % 10 == 0)
-        BonusSistem::Drop(1 + frame % 4, PlayerPosition.x + across, 2.0f, PlayerPosition.z + 150.0f);
-}
+// One play frame as the application's play state runs it, timed in its parts.
+struct FrameTimes {
+    double total, world;
+};
 
 // The most live records each pool held in any frame of a level.
 struct PoolPeaks {
@@ -179,16 +154,50 @@ struct PoolPeaks {
     }
 };
 
-// One play frame as the application's play state runs it, timed in its parts.
-struct FrameTimes {
-    double total, world;
-};
+// The bee's own weapons never run dry, and every few seconds its energy goes and a droid
+// takes over (drawn around it, additive).
+void KeepTheBeeFiring(int frame)
+{
+    WorkingPlayerState.cartridges = 100000;
+    if (frame % 150 == 0) {
+        WorkingPlayerState.energy = 0;
+        WorkingPlayerState.repairDroids = 100;
+    }
+}
 
-FrameTimes PlayFrame(plat::SteppingClock& clock)
+// What the bee and the enemies ask of the effect pools, spread over the frames: shots both
+// ways, every particle effect, a debris throw, bonus drops and blob shadows laid and lifted.
+void KeepPoolsBusy(int frame)
+{
+    static int shadows[8] = {NoShadow, NoShadow, NoShadow, NoShadow, NoShadow, NoShadow, NoShadow, NoShadow};
+    const mathx::Vector3 view = ScrollPosition;
+    float across = static_cast<float>(frame % 13) * 10.0f - 60.0f;
+    mathx::Vector3 ahead{view.x + across, 25, view.z + 120};
+    if (frame % 3 == 0)
+        ShotSystem::Fire(ShotSidePlayer, ShotMainGun01, {view.x + across, 25, view.z + 60}, {});
+    if (frame % 7 == 0)
+        ShotSystem::Fire(ShotSideEnemy, ShotEnemyGun02, {view.x - across, 25, view.z + 300}, {});
+    ParticleSystem::EmitEffect(frame % ParticleEffectCount, ahead, 2.0f);
+    if (frame % 25 == 0)
+        DebrisSystem::Spawn(ahead.x, 10, ahead.z, frame % 2, 6, 0.5f);
+    if (frame % 40 == 0) {
+        BonusSistem::Drop(BonusHoneySmall + frame % 4, ahead.x, 3, ahead.z);
+        BonusSistem::DropRandom(ahead.x + 20, 3, ahead.z);
+        BonusSistem::DropMixed(ahead.x - 20, 3, ahead.z);
+    }
+    int& shadow = shadows[frame % 8];
+    if (shadow != NoShadow)
+        ShadowSprites::Remove(shadow);
+    shadow = frame % 16 == 0 ? NoShadow : ShadowSprites::Add(ahead.x, 0.5f, ahead.z, frame % 16, 4);
+}
+
+FrameTimes PlayFrame(plat::SteppingClock& clock, int frame)
 {
     clock.AdvanceMilliseconds(20.0);
     Timer::Tick();
     auto t0 = Clock::now();
+    KeepPoolsBusy(frame);
+    KeepTheBeeFiring(frame);
     CellManager::Update();
     Player::Update();
     EffectsManager::Update();
@@ -217,7 +226,7 @@ int main(int argc, char** argv)
     }
     harness::TempWorkDir dir;
     dir.MirrorGeneratedData();
-    dir.Write("DATA/options.dat", OptionsRecord());
+    harness::UseWindowedOptions(dir, harness::VideoMode800x600);
     plat::SteppingClock clock;
     plat::SetClockSource(&clock);
     if (StartGame(false) != StartResult::Running) {
@@ -248,7 +257,6 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "play_bench: level %d did not start\n", level);
             return 1;
         }
-        // Both buttons held, through the window's own messages.
         WorkingPlayerState.selectedWeapon = 4;
         plat::inject::MouseButton(0, true);
         plat::inject::MouseButton(1, true);
@@ -264,8 +272,7 @@ int main(int argc, char** argv)
                 Device->RecordDraws(true);
             uint64_t before = Allocations;
             CountingAllocations = true;
-            KeepPoolsBusy(i);
-            FrameTimes t = PlayFrame(clock);
+            FrameTimes t = PlayFrame(clock, i);
             CountingAllocations = false;
             uint64_t made = Allocations - before;
             peaks.Note();

@@ -178,8 +178,9 @@ private:
     friend class Device;
     Surface() = default;
     ~Surface() = default;
-    // A released surface kept for the next ask: the shadow pass asks for three every frame.
-    static Surface* Make();
+    // Surfaces are saved and restored every frame (the shadow pass): released ones are kept
+    // for the next Get, so a frame allocates none.
+    static Surface* Take();
     Texture* texture_ = nullptr; // null: the device's own back buffer or depth buffer
     bool depth_ = false;
     uint32_t level_ = 0;

@@ -10,40 +10,37 @@ using namespace gl;
 
 namespace {
 
-// Play asks for surfaces and releases them every frame; they are kept here rather than
-// handed back to the heap.
 constexpr int SpareSurfaceCount = 8;
-Surface* SpareSurfaces[SpareSurfaceCount];
-int SpareSurfacesHeld = 0;
+Surface* g_spareSurfaces[SpareSurfaceCount] = {};
+int g_spareCount = 0;
 
 } // namespace
 
-Surface* Surface::Make()
+Surface* Surface::Take()
 {
-    if (SpareSurfacesHeld > 0)
-        return SpareSurfaces[--SpareSurfacesHeld];
-    return new Surface();
+    Surface* s = g_spareCount > 0 ? g_spareSurfaces[--g_spareCount] : new Surface();
+    s->texture_ = nullptr;
+    s->depth_ = false;
+    s->level_ = 0;
+    return s;
 }
 
 void Surface::Release()
 {
     if (texture_)
         texture_->Release();
-    if (SpareSurfacesHeld < SpareSurfaceCount) {
-        texture_ = nullptr;
-        depth_ = false;
-        level_ = 0;
-        SpareSurfaces[SpareSurfacesHeld++] = this;
-        return;
-    }
-    delete this;
+    texture_ = nullptr;
+    if (g_spareCount < SpareSurfaceCount)
+        g_spareSurfaces[g_spareCount++] = this;
+    else
+        delete this;
 }
 
 Result Device::GetRenderTarget(Surface** out)
 {
     if (!out)
         return InvalidCall;
-    auto* s = Surface::Make();
+    Surface* s = Surface::Take();
     s->texture_ = core_->colorTarget;
     if (s->texture_)
         ++s->texture_->refs_;
@@ -58,7 +55,7 @@ Result Device::GetDepthStencilSurface(Surface** out)
     *out = nullptr;
     if (!core_->depthBound)
         return Fail;
-    auto* s = Surface::Make();
+    Surface* s = Surface::Take();
     s->depth_ = true;
     *out = s;
     return Ok;
@@ -71,7 +68,7 @@ Result Device::GetSurfaceLevel(Texture* texture, uint32_t level, Surface** out)
     *out = nullptr;
     if (!texture || level >= texture->levels_)
         return InvalidCall;
-    auto* s = Surface::Make();
+    Surface* s = Surface::Take();
     s->texture_ = texture;
     s->level_ = level;
     ++texture->refs_;
