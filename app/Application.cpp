@@ -198,6 +198,13 @@ int Application::DestroyGame()
         delete ActiveMenu;
         ActiveMenu = nullptr;
     }
+    // Closing the window in the editor keeps the edits: it is left as Backspace leaves it,
+    // while the level it saves from is still loaded.
+    if (ActiveEditor) {
+        ActiveEditor->DisableEditMode();
+        delete ActiveEditor;
+        ActiveEditor = nullptr;
+    }
     if (ActiveLevelManager) {
         ActiveLevelManager->Destroy_Level_Manager();
         delete ActiveLevelManager;
