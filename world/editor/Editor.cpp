@@ -33,6 +33,8 @@ int Editor::EnableEditMode()
     for (int& latch : EditorKeyLatch)
         latch = 0;
     EditorRepeatTimer = 0.0f;
+    // The number stays (the panel shows it) but acts on nothing until chosen anew.
+    ForgetEditorSelection();
     return 1;
 }
 

@@ -39,7 +39,10 @@ void Text(Items& items, float x, float y, uint32_t colour, const std::string& te
 std::string Whole(double value) { return std::to_string(static_cast<long long>(value)); }
 
 // "X ", "Y ", "Z " in red, green and blue with the vector's numbers in white, a line apart.
-void AxesBlock(Items& items, float top, const mathx::Vector3& v, double scale = 1.0)
+// Radians x 180 x 0.31830987, in that order: three 10-degree turns read 29, one of 45 reads 44.
+double Degrees(double radians) { return radians * 180.0 * 0.31830987; }
+
+void AxesBlock(Items& items, float top, const mathx::Vector3& v, double (*shown)(double) = nullptr)
 {
     const struct {
         const char* label;
@@ -49,7 +52,7 @@ void AxesBlock(Items& items, float top, const mathx::Vector3& v, double scale = 
     float y = top;
     for (const auto& a : axes) {
         Text(items, LabelX, y, a.colour, a.label);
-        Text(items, NumberX, y, White, Whole(a.value * scale));
+        Text(items, NumberX, y, White, Whole(shown ? shown(a.value) : a.value));
         y -= LineHeight;
     }
 }
@@ -72,8 +75,7 @@ std::vector<EditorInfoItem> EditorInfoItems()
     Text(items, LabelX, 50, White, "PointLinkMesh");
     Text(items, LabelX, 35, Red, std::to_string(EditorSelectedSlot));
     Text(items, LabelX, 10, White, "AngelRotMesh");
-    // The stored angles are single-precision radians: three 10-degree turns read 29.
-    AxesBlock(items, -5, EditorRotation, 180.0 * 0.31830987);
+    AxesBlock(items, -5, EditorRotation, Degrees);
     return items;
 }
 

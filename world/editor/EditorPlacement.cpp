@@ -46,8 +46,6 @@ bool At(const float (&position)[3], const Vector3& v)
     return position[0] == v.x && position[1] == v.y && position[2] == v.z;
 }
 
-bool InLayer(int slot, int size) { return slot >= 0 && slot < size; }
-
 bool InPalette(int m, int begin, int end) { return m >= begin && m < end; }
 
 // S + Up (+1) or S + Down (-1): the entry takes the next or previous palette mesh. A free
@@ -114,13 +112,14 @@ void Select(const EditorLayer<Entry>& layer)
     for (int i = 0; i < layer.size && found == EditorNone; ++i)
         if (layer.entries[i].used != 0 && At(layer.entries[i].position, EditorCursor))
             found = i;
-    if (found == EditorNone) {
+    int selected = EditorSelection();
+    if (found == EditorNone)
         EditorSelectedSlot = FirstFreeSlot(layer);
-        return;
-    }
-    bool selected = InLayer(EditorSelectedSlot, layer.size);
-    if (!selected || layer.entries[EditorSelectedSlot].used == 0)
+    else if (selected == EditorNone || layer.entries[selected].used == 0)
         EditorSelectedSlot = found;
+    else
+        EditorSelectedSlot = selected;
+    NoteEditorSelection();
 }
 
 void MoveCursor(bool enemy)
@@ -145,14 +144,14 @@ int Edit(const EditorLayer<Entry>& layer)
         return 1;
     if (Down('Q'))
         EditorCursor = mathx::Vec3Add(ScrollPosition, CursorHome);
-    if (InLayer(EditorSelectedSlot, layer.size))
-        EditSelected(layer.entries[EditorSelectedSlot], layer);
+    if (EditorSelection() != EditorNone)
+        EditSelected(layer.entries[EditorSelection()], layer);
     Select(layer);
     MoveCursor(layer.enemy);
     Camera::UpdateEditorView();
-    bool selected = InLayer(EditorSelectedSlot, layer.size);
-    if (Down('T') && selected)
-        SetPosition(layer.entries[EditorSelectedSlot].position, EditorCursor);
+    int selected = EditorSelection();
+    if (Down('T') && selected != EditorNone)
+        SetPosition(layer.entries[selected].position, EditorCursor);
     if (Down(plat::key::Delete)) {
         for (int i = 0; i < layer.size; ++i) {
             layer.entries[i].used = 0;
@@ -160,8 +159,8 @@ int Edit(const EditorLayer<Entry>& layer)
                 layer.entries[i].typeId = LevelMeshTypeId(layer.paletteBegin);
         }
     }
-    if (selected) {
-        const float* r = layer.entries[EditorSelectedSlot].rotation;
+    if (selected != EditorNone) {
+        const float* r = layer.entries[selected].rotation;
         EditorRotation = {r[0], r[1], r[2]};
     }
     return 1;

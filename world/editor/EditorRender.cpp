@@ -69,7 +69,7 @@ void DrawPlacement(const Entry& e, Highlight highlight)
 
 bool IsSelected(int cell, int slot, int mode)
 {
-    return EditorMode == mode && cell == EditorCell() && slot == EditorSelectedSlot;
+    return EditorMode == mode && cell == EditorCell() && slot == EditorSelection();
 }
 
 } // namespace

@@ -20,8 +20,35 @@ const int EditorLatchedKeys[EditorLatchCount] = {
     plat::key::PageUp, plat::key::PageDown, plat::key::Enter, plat::key::Backspace,
 };
 
+namespace {
+
+struct SelectionOrigin {
+    bool noted = false;
+    int mode = EditorModeEnvironment;
+    int cell = 0;
+};
+SelectionOrigin selectionOrigin;
+
+int LayerSize(int mode)
+{
+    return mode == EditorModeEnvironment ? EnvEntriesPerCell : mode == EditorModeEnemy ? EnemyEntriesPerCell : 0;
+}
+
+} // namespace
+
 int EditorCell()
 {
     int cell = WorkingPlayerState.startCell;
     return cell >= 0 && cell < CellTotal ? cell : StartCellFallback;
 }
+
+int EditorSelection()
+{
+    bool current = selectionOrigin.noted && selectionOrigin.mode == EditorMode && selectionOrigin.cell == EditorCell();
+    return current && EditorSelectedSlot >= 0 && EditorSelectedSlot < LayerSize(EditorMode) ? EditorSelectedSlot
+                                                                                          : EditorNone;
+}
+
+void NoteEditorSelection() { selectionOrigin = {true, EditorMode, EditorCell()}; }
+
+void ForgetEditorSelection() { selectionOrigin.noted = false; }

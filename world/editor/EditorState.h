@@ -42,3 +42,12 @@ extern const int EditorLatchedKeys[EditorLatchCount];
 
 // The cell being edited; a start cell outside the grid reads as the level's fallback start.
 int EditorCell();
+
+// EditorSelectedSlot as the edit keys and the highlight take it: the entry, when the frame's
+// selection step chose it in this layer of this cell during this editor run; EditorNone for
+// a number left over from the other layer, another cell or an earlier run, even in range.
+int EditorSelection();
+// The selection step chose EditorSelectedSlot in the current layer and cell.
+void NoteEditorSelection();
+// At the editor's start: whatever is selected is left over.
+void ForgetEditorSelection();
