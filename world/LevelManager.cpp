@@ -12,7 +12,10 @@
 #include "world/LevelTextureList.h"
 #include "world/Player.h"
 #include "world/PlayerState.h"
+#include "world/RenderWarmUp.h"
+#include "world/effects/BonusSistem.h"
 #include "world/effects/EffectsManager.h"
+#include "world/effects/ShadowPlane.h"
 
 int LevelMusicTheme(int level)
 {
@@ -28,14 +31,17 @@ int LevelManager::Initialaze_Level_Manager()
     LogFile::Write("LevelManager", " Initialaze_Level_Manager");
     EffectsManager::Init();
     LevelMeshList::FillLevelMeshList();
-    // BonusSistem::Init().
+    BonusSistem::Init();
     LevelTextureList::LoadLevelTexturelList();
     CellManager::InitCellManager();
     Player::Init();
     Camera::SetCamera(CameraGame);
     LightManager::Init();
-    // ShadowPlane::Init().
+    ShadowPlane::Init();
     StartHut();
+    // Not one of the build's steps of old: the renderer's first meeting with each state
+    // happens here rather than in a play frame.
+    WarmLevelRenderStates();
     Timer::Reset();
     int theme = LevelMusicTheme(WorkingPlayerState.level);
     if (theme >= 0)
@@ -47,22 +53,27 @@ int LevelManager::Destroy_Level_Manager()
 {
     DestroyOverlay();
     EffectsManager::Destroy();
-    // ShadowPlane::Destroy().
+    ShadowPlane::Destroy();
     Player::Destroy();
     CellManager::DestroyCellManager();
-    // BonusSistem::Destroy().
+    BonusSistem::Destroy();
     LevelTextureList::DeleteLevelTexturelList();
     LevelMeshList::DeleteLevelMeshList();
     LogLevelStatistics();
     return 1;
 }
 
-// ShadowPlane::Destroy(): the shadow render target is the one resource a reset loses.
-int LevelManager::OnDeviceLost() { return 1; }
+// The shadow render target is the one resource a reset loses; the whole shadow system goes
+// with it, and comes back empty.
+int LevelManager::OnDeviceLost()
+{
+    ShadowPlane::Destroy();
+    return 1;
+}
 
 int LevelManager::OnDeviceReset()
 {
-    // ShadowPlane::Init().
+    ShadowPlane::Init();
     ResetHutLayout();
     return 1;
 }

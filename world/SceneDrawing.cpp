@@ -11,7 +11,9 @@
 #include "world/LevelTextureList.h"
 #include "world/Player.h"
 #include "world/objects/EnemyObject.h"
+#include "world/effects/BonusSistem.h"
 #include "world/effects/EffectsManager.h"
+#include "world/effects/ShadowPlane.h"
 #include "world/objects/EnvObject.h"
 
 using gfx::RenderState;
@@ -97,15 +99,18 @@ int DrawCellObjects(int mode)
                 DrawSubsetWith(*mesh, j, part.world);
             }
             if (mode == 1 && o.typeId >= 303 && o.typeId <= 322 && o.hasNectar == 1) {
-                // The flower's honey gauge: BonusSistem::DrawPill(o.gaugeIndex, 0) with
-                // gaugeBaseMatrix, then (o.gaugeIndex, 1) with gaugeMatrix, with the bonuses.
+                // The flower's honey gauge: its frame, then its fill.
+                Device->SetTransform(gfx::TransformType::World, o.gaugeBaseMatrix);
+                BonusSistem::DrawPill(o.gaugeIndex, 0);
+                Device->SetTransform(gfx::TransformType::World, o.gaugeMatrix);
+                BonusSistem::DrawPill(o.gaugeIndex, 1);
             }
         }
     }
     return 1;
 }
 
-int RenderGameFrame()
+int DrawGameScene()
 {
     if (!Device)
         return 1;
@@ -113,7 +118,8 @@ int RenderGameFrame()
     LightManager::Update();
     SetRenderPresetOpaque();
     Device->SetRenderState(RenderState::Lighting, 0);
-    // ShadowPlane::RenderShadowTexture(): the shadow texture, before the scene begins.
+    // The shadow texture, with its own camera and target, before the scene begins.
+    ShadowPlane::RenderShadowTexture();
 
     // Only depth: whatever the terrain does not cover keeps the previous frame's pixels.
     Device->Clear(gfx::ClearZBuffer, 0xFF000000, 1.0f, 0);
@@ -134,20 +140,27 @@ int RenderGameFrame()
     DrawCellMeshes();
 
     SetRenderPresetMultiply();
-    // ShadowPlane::Draw(): the shadow plane multiplied over the terrain.
+    ShadowPlane::Draw(); // multiplied over the terrain
 
     SetRenderPresetOpaque();
     Device->SetMaterial(ObjectMaterial);
     DrawCellObjects(1);
 
     Device->SetRenderState(RenderState::Lighting, 0);
-    // BonusSistem::Draw().
+    BonusSistem::Draw();
     Device->SetRenderState(RenderState::Lighting, 1);
     Player::Render(1);
     EffectsManager::Draw();
     // DrawOverlay(): the heads-up display and any open in-game menu or shop.
-
     Device->EndScene();
+    return 1;
+}
+
+int RenderGameFrame()
+{
+    if (!Device)
+        return 1;
+    DrawGameScene();
     Device->Present();
     return 1;
 }

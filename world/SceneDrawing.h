@@ -4,6 +4,8 @@
 // step does not set are what the step before it left.
 
 int RenderGameFrame();
+// The frame without its present: everything up to the end of the scene.
+int DrawGameScene();
 // The environment-layer objects of every active processor, active or not.
 int DrawCellMeshes();
 // The active enemy-layer objects of every active processor: mode 1 the textured colour pass,

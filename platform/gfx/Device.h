@@ -5,6 +5,7 @@
 #include "platform/gfx/Types.h"
 #include "platform/mathx/Matrix.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -259,6 +260,22 @@ public:
 
     const PresentParameters& Parameters() const { return params_; }
 
+    // Figures for benchmarks: draws and triangles issued since the device was created, and
+    // the GLSL programs it has built.
+    struct Counters {
+        uint64_t draws = 0;
+        uint64_t triangles = 0;
+        uint64_t programs = 0;
+    };
+    Counters DrawCounters() const;
+    // Benchmarks: while recording, each draw is kept as the OpenGL work it became; the replay
+    // issues that work again through plain OpenGL with nothing of the device in between.
+    void RecordDraws(bool on);
+    size_t RecordedDrawCount() const;
+    void ReplayRecordedDraws();
+    // Waits until OpenGL has done all the work asked of it.
+    void FinishGl();
+
 private:
     friend class System;
     friend class Buffer;
@@ -273,6 +290,7 @@ private:
     static void Rebind(Resource*& slot, Resource* next); // moves a binding's reference
     void BindTarget();
     bool PrepareDraw(bool indexed); // everything a draw needs, uploaded and bound
+    void RecordDraw(uint32_t mode, uint32_t count, uint32_t first, bool indexed);
     static void UploadBuffer(Buffer& buffer);
     template <class Kind>
     Kind* MakeBuffer(uint32_t bytes, uint32_t usage, Pool pool);

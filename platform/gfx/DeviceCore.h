@@ -9,8 +9,31 @@
 
 #include <optional>
 #include <unordered_set>
+#include <vector>
 
 namespace gfx::detail {
+
+// The sampler settings of stage 0 as OpenGL names them.
+struct SamplerParams {
+    int32_t magFilter = 0, minFilter = 0, wrapS = 0, wrapT = 0;
+};
+
+// One draw as the OpenGL work it became, for a benchmark's replay.
+struct RecordedDraw {
+    uint32_t framebuffer;
+    int viewportWidth, viewportHeight;
+    uint32_t program;
+    bool lighting;
+    int locations[5]; // worldViewProj, worldView, normalMatrix, screen, alphaRef
+    float worldViewProj[16], worldView[16], normalMatrix[9], screen[3], alphaRef;
+    float lightingBlock[LightingFloats];
+    RasterState raster;
+    SamplerParams sampler;
+    uint32_t texture;
+    uint32_t vertexBuffer, indexBuffer, fvf, stride, baseVertex;
+    uint32_t mode, count, first;
+    bool indexed;
+};
 
 struct DeviceCore {
     StateBlock states;
@@ -32,6 +55,11 @@ struct DeviceCore {
 
     // Only a window on a real display is paced; headless runs go flat out.
     std::optional<FramePacer> pacer;
+
+    int viewportWidth = 1, viewportHeight = 1; // of the target bound
+    Device::Counters counters;
+    bool recording = false;
+    std::vector<RecordedDraw> recorded;
 
     uint32_t vao = 0;
     uint32_t sampler = 0;
@@ -63,5 +91,14 @@ struct DeviceCore {
 
 // Bytes a vertex of the format takes; 0 for a format the device cannot draw.
 uint32_t VertexSize(uint32_t fvf);
+
+// What a draw derives from the states, shared by the draws and a benchmark's replay.
+RasterState RasterFor(const DeviceCore& c);
+SamplerParams SamplerFor(const DeviceCore& c);
+void ApplySamplerParams(uint32_t sampler, const SamplerParams& params);
+// The lighting block as the lit programs read it: material, ambient, light count, lights.
+void FillLightingBlock(const DeviceCore& c, float* block);
+// Points the one vertex array at the buffer's attributes of the format.
+void ApplyInput(GlStateCache& gl, uint32_t fvf, uint32_t stride, uint32_t vertexBuffer, uint32_t indexBuffer);
 
 } // namespace gfx::detail

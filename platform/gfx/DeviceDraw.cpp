@@ -178,16 +178,7 @@ void UploadUniforms(detail::DeviceCore& c, detail::Program& p)
         c.lightingUploaded[0] = c.versions[GroupLights];
         c.lightingUploaded[1] = c.versions[GroupMaterial];
         float data[LightingFloats] = {};
-        const Material& mat = c.states.material;
-        ToFloats(mat.diffuse, data);
-        ToFloats(mat.ambient, data + 4);
-        ToFloats(mat.specular, data + 8);
-        ToFloats(mat.emissive, data + 12);
-        data[16] = mat.power;
-        ArgbToFloats(c.states.Get(RenderState::Ambient), data + 20);
-        int32_t points = c.pointCount;
-        std::memcpy(data + 24, &points, sizeof points);
-        std::copy(c.lights, c.lights + (c.directionalCount + c.pointCount) * LightVectors * 4, data + 28);
+        FillLightingBlock(c, data);
         // A fresh store each time: draws still queued keep what they read.
         glBindBuffer(GL_UNIFORM_BUFFER, c.lightingBuffer);
         glBufferData(GL_UNIFORM_BUFFER, sizeof data, data, GL_DYNAMIC_DRAW);
@@ -220,7 +211,25 @@ detail::ProgramKey KeyFor(const detail::DeviceCore& c)
     return k;
 }
 
-detail::RasterState RasterFor(const detail::DeviceCore& c)
+} // namespace
+
+namespace detail {
+
+void FillLightingBlock(const DeviceCore& c, float* data)
+{
+    const Material& mat = c.states.material;
+    ToFloats(mat.diffuse, data);
+    ToFloats(mat.ambient, data + 4);
+    ToFloats(mat.specular, data + 8);
+    ToFloats(mat.emissive, data + 12);
+    data[16] = mat.power;
+    ArgbToFloats(c.states.Get(RenderState::Ambient), data + 20);
+    int32_t points = c.pointCount;
+    std::memcpy(data + 24, &points, sizeof points);
+    std::copy(c.lights, c.lights + (c.directionalCount + c.pointCount) * LightVectors * 4, data + 28);
+}
+
+RasterState RasterFor(const DeviceCore& c)
 {
     const auto& s = c.states;
     detail::RasterState r;
@@ -241,7 +250,7 @@ detail::RasterState RasterFor(const detail::DeviceCore& c)
     return r;
 }
 
-void ApplySampler(detail::DeviceCore& c)
+SamplerParams SamplerFor(const DeviceCore& c)
 {
     const auto& s = c.states;
     bool magLinear = s.GetStage(0, StageState::MagFilter) >= FilterLinear;
@@ -252,16 +261,26 @@ void ApplySampler(detail::DeviceCore& c)
         minFilter = minLinear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
     else if (mip >= FilterLinear)
         minFilter = minLinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
-    glSamplerParameteri(c.sampler, GL_TEXTURE_MAG_FILTER, magLinear ? GL_LINEAR : GL_NEAREST);
-    glSamplerParameteri(c.sampler, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(minFilter));
-    glSamplerParameteri(c.sampler, GL_TEXTURE_WRAP_S, static_cast<GLint>(Addressing(s.GetStage(0, StageState::AddressU))));
-    glSamplerParameteri(c.sampler, GL_TEXTURE_WRAP_T, static_cast<GLint>(Addressing(s.GetStage(0, StageState::AddressV))));
+    SamplerParams p;
+    p.magFilter = magLinear ? GL_LINEAR : GL_NEAREST;
+    p.minFilter = static_cast<GLint>(minFilter);
+    p.wrapS = static_cast<GLint>(Addressing(s.GetStage(0, StageState::AddressU)));
+    p.wrapT = static_cast<GLint>(Addressing(s.GetStage(0, StageState::AddressV)));
+    return p;
 }
 
-void ApplyInput(detail::DeviceCore& c, uint32_t vertexBuffer, uint32_t indexBuffer)
+void ApplySamplerParams(uint32_t sampler, const SamplerParams& p)
 {
-    c.gl.BindArrayBuffer(vertexBuffer);
-    auto stride = static_cast<GLsizei>(c.stride);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, p.magFilter);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, p.minFilter);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, p.wrapS);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, p.wrapT);
+}
+
+void ApplyInput(GlStateCache& gl, uint32_t fvf, uint32_t stride_, uint32_t vertexBuffer, uint32_t indexBuffer)
+{
+    gl.BindArrayBuffer(vertexBuffer);
+    auto stride = static_cast<GLsizei>(stride_);
     uintptr_t offset = 12;
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
@@ -274,16 +293,28 @@ void ApplyInput(detail::DeviceCore& c, uint32_t vertexBuffer, uint32_t indexBuff
         glVertexAttribPointer(index, size, type, normalized, stride, reinterpret_cast<const void*>(offset));
         offset += bytes;
     };
-    attribute(1, (c.fvf & FvfNormal) != 0, 3, GL_FLOAT, GL_FALSE, 12);
+    attribute(1, (fvf & FvfNormal) != 0, 3, GL_FLOAT, GL_FALSE, 12);
     // B, G, R, A bytes: OpenGL's BGRA size reads them back as red, green, blue, alpha.
-    attribute(2, (c.fvf & FvfDiffuse) != 0, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, 4);
-    if (c.fvf & 0x080)
+    attribute(2, (fvf & FvfDiffuse) != 0, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, 4);
+    if (fvf & 0x080)
         offset += 4; // specular colour: not drawn
-    attribute(3, ((c.fvf >> 8) & 0xF) != 0, 2, GL_FLOAT, GL_FALSE, 8);
+    attribute(3, ((fvf >> 8) & 0xF) != 0, 2, GL_FLOAT, GL_FALSE, 8);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
 }
 
+} // namespace detail
+
+namespace {
+
+
 // What any draw needs: a drawable format, a stream (and indices) bound, a known type.
+void Count(detail::DeviceCore& c, PrimitiveType type, uint32_t primitives)
+{
+    ++c.counters.draws;
+    if (type == PrimitiveType::TriangleList || type == PrimitiveType::TriangleStrip || type == PrimitiveType::TriangleFan)
+        c.counters.triangles += primitives;
+}
+
 bool Drawable(const detail::DeviceCore& c, bool indexed, PrimitiveType type, uint32_t count, GLenum& mode, uint32_t& n)
 {
     uint32_t size = detail::VertexSize(c.fvf);
@@ -326,16 +357,16 @@ bool Device::PrepareDraw(bool indexed)
     }
     UploadUniforms(c, *c.program);
     if (c.rasterDirty) {
-        c.gl.Apply(RasterFor(c));
+        c.gl.Apply(detail::RasterFor(c));
         c.rasterDirty = false;
     }
     if (c.samplerDirty) {
-        ApplySampler(c);
+        detail::ApplySamplerParams(c.sampler, detail::SamplerFor(c));
         c.samplerDirty = false;
     }
     c.gl.BindTexture(texture ? texture->glTexture_ : 0);
     if (c.inputDirty) {
-        ApplyInput(c, c.stream->glBuffer_, c.indices ? c.indices->glBuffer_ : 0);
+        detail::ApplyInput(c.gl, c.fvf, c.stride, c.stream->glBuffer_, c.indices ? c.indices->glBuffer_ : 0);
         c.inputDirty = false;
     }
     return true;
@@ -353,10 +384,13 @@ Result Device::DrawPrimitive(PrimitiveType type, uint32_t startVertex, uint32_t 
     uint32_t available = c.stream->size_ / c.stride;
     if (startVertex > available || vertices > available - startVertex)
         return InvalidCall;
+    Count(c, type, primitiveCount);
     if (test::DrawsSkipped())
         return Ok;
     if (!PrepareDraw(false))
         return InvalidCall;
+    if (c.recording)
+        RecordDraw(mode, vertices, startVertex, false);
     glDrawArrays(mode, static_cast<GLint>(startVertex), static_cast<GLsizei>(vertices));
     return Ok;
 }
@@ -374,6 +408,7 @@ Result Device::DrawIndexedPrimitive(PrimitiveType type, uint32_t, uint32_t, uint
     uint32_t indexCount = c.indices->size_ / 2;
     if (startIndex > indexCount || count > indexCount - startIndex)
         return InvalidCall;
+    Count(c, type, primitiveCount);
     if (test::DrawsSkipped())
         return Ok;
     if (!PrepareDraw(true))
@@ -387,6 +422,8 @@ Result Device::DrawIndexedPrimitive(PrimitiveType type, uint32_t, uint32_t, uint
         if (c.baseVertex + uint64_t(top) >= available)
             return InvalidCall;
     }
+    if (c.recording)
+        RecordDraw(mode, count, startIndex, true);
     glDrawElementsBaseVertex(mode, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT,
                              reinterpret_cast<const void*>(uintptr_t(startIndex) * 2), static_cast<GLint>(c.baseVertex));
     return Ok;

@@ -50,6 +50,7 @@ public:
     // Compiled on first use; nullptr when the driver refuses the program.
     Program* Get(const ProgramKey& key);
     void Clear();
+    uint64_t Count() const { return programs_.size(); }
 
 private:
     std::unordered_map<uint64_t, std::unique_ptr<Program>> programs_;

@@ -94,6 +94,8 @@ void Device::BindTarget()
     w = w > 0 ? w : 1;
     h = h > 0 ? h : 1;
     c.gl.Viewport(w, h);
+    c.viewportWidth = w;
+    c.viewportHeight = h;
     // Pixel centres sit on whole coordinates here and half-way in OpenGL: shift by half a
     // pixel right and down, in clip units. A 1/256 pixel short of half, so that an edge
     // through pixel centres covers them as the top-left rule does, whatever OpenGL's tie rule.

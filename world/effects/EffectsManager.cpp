@@ -3,9 +3,11 @@
 #include "engine/Graphics.h"
 #include "world/effects/DebrisSystem.h"
 #include "world/effects/ParticleSystem.h"
+#include "world/effects/ShotSystem.h"
 
 int EffectsManager::Init()
 {
+    ShotSystem::Init();
     DebrisSystem::Init();
     ParticleSystem::Init();
     return 1;
@@ -13,6 +15,7 @@ int EffectsManager::Init()
 
 int EffectsManager::Update()
 {
+    ShotSystem::Update();
     DebrisSystem::Update();
     ParticleSystem::Update();
     return 1;
@@ -20,6 +23,7 @@ int EffectsManager::Update()
 
 int EffectsManager::Draw()
 {
+    ShotSystem::DrawMissiles(1);
     DebrisSystem::Draw(1);
     if (Device) {
         Device->SetRenderState(gfx::RenderState::AlphaTestEnable, 0);
@@ -30,12 +34,14 @@ int EffectsManager::Draw()
         Device->SetRenderState(gfx::RenderState::SrcBlend, gfx::BlendOne);
         Device->SetRenderState(gfx::RenderState::DestBlend, gfx::BlendOne);
     }
+    ShotSystem::DrawPlasma();
     ParticleSystem::Draw();
     return 1;
 }
 
 int EffectsManager::Destroy()
 {
+    ShotSystem::Destroy();
     DebrisSystem::Destroy();
     ParticleSystem::Destroy();
     return 1;

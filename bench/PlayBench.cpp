@@ -1,0 +1,270 @@
+// A scripted fly-through of every level of the generated data set at 800 x 600 on the
+// software renderer, a fixed number of frames per level at 20 ms steps of a stepping clock.
+// Per level it prints: the level build, the median and worst frame (each frame ends with
+// glFinish, so the drawing is really done), the world update per frame and its share of the
+// frame, the draw calls and triangles per frame, the heap allocations per play frame
+// (counted by this program's allocation hook), and the ratio of the game's frame to the raw
+// OpenGL cost of the same draws, recorded in the device and replayed through plain OpenGL.
+//
+//   play_bench [frames per level] [first level] [last level]      defaults 750 1 10
+//
+// Mesa's shader cache is switched off unless MESA_SHADER_CACHE_DISABLE is already set, so
+// every first use of a render state pays its compile as on a first run.
+#include "app/AppState.h"
+#include "app/Options.h"
+#include "app/Timer.h"
+#include "app/WinMain.h"
+#include "engine/Graphics.h"
+#include "harness/TempWorkDir.h"
+#include "platform/system/Clock.h"
+#include "screens/Overlay.h"
+#include "world/CellManager.h"
+#include "world/LevelMeshList.h"
+#include "world/Player.h"
+#include "world/PlayerState.h"
+#include "world/SceneDrawing.h"
+#include "world/effects/BonusSistem.h"
+#include "world/effects/EffectsManager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+extern "C" char __executable_start;
+extern "C" char etext;
+
+namespace {
+
+thread_local bool CountingAllocations = false;
+uint64_t Allocations = 0;
+
+// The game is linked into this program; the driver's shader compiler lives in shared
+// libraries and allocates plenty of its own while it builds a program.
+bool CalledFromTheGame(const void* caller)
+{
+    return caller >= static_cast<const void*>(&__executable_start) && caller < static_cast<const void*>(&etext);
+}
+
+} // namespace
+
+// Every C++ allocation the game's code makes on the frame thread while a play frame runs.
+void* operator new(std::size_t size)
+{
+    if (CountingAllocations && CalledFromTheGame(__builtin_return_address(0)))
+        ++Allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size)
+{
+    if (CountingAllocations && CalledFromTheGame(__builtin_return_address(0)))
+        ++Allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+double Median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+class Stepper : public MainLoopObserver {
+public:
+    explicit Stepper(plat::SteppingClock& clock) : clock_(clock) {}
+    bool BeforeIdlePass() override
+    {
+        if (passes_ <= 0)
+            return false;
+        --passes_;
+        clock_.AdvanceMilliseconds(20.0);
+        return true;
+    }
+    void Run(int passes)
+    {
+        passes_ = passes;
+        RunMainLoop(this);
+    }
+
+private:
+    plat::SteppingClock& clock_;
+    int passes_ = 0;
+};
+
+constexpr int Mode800x600 = 3; // a row of the video mode table
+
+std::string OptionsRecord()
+{
+    Options o{};
+    o.soundVolume = 0;
+    o.musicVolume = 0;
+    o.videoMode = Mode800x600;
+    o.lightQuality = 1;
+    o.fullScreen = 0;
+    return std::string(reinterpret_cast<const char*>(&o), sizeof o);
+}
+
+struct LevelFigures {
+    double buildMs = 0, medianMs = 0, worstMs = 0, worldMs = 0, draws = 0, triangles = 0;
+    double allocationsMean = 0, allocationsSteady = 0;
+    uint64_t allocationsMax = 0;
+    int framesAllocating = 0;
+    int programsInPlay = 0;
+    int worstFrame = 0;
+    double ratio = 0, replayMs = 0;
+};
+
+// One play frame as the application's play state runs it, timed in its parts.
+struct FrameTimes {
+    double total, world;
+};
+
+FrameTimes PlayFrame(plat::SteppingClock& clock)
+{
+    clock.AdvanceMilliseconds(20.0);
+    Timer::Tick();
+    auto t0 = Clock::now();
+    CellManager::Update();
+    Player::Update();
+    EffectsManager::Update();
+    BonusSistem::Update();
+    auto t1 = Clock::now();
+    UpdateOverlay();
+    RenderGameFrame();
+    Device->FinishGl();
+    auto t2 = Clock::now();
+    return {Ms(t0, t2), Ms(t0, t1)};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 750;
+    int firstLevel = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, 10) : 1;
+    int lastLevel = argc > 3 ? std::clamp(std::atoi(argv[3]), firstLevel, 10) : 10;
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    if (!harness::GeneratedDataAvailable()) {
+        std::fprintf(stderr, "play_bench: no generated data in %s\n", harness::GeneratedDataDir().c_str());
+        return 1;
+    }
+    harness::TempWorkDir dir;
+    dir.MirrorGeneratedData();
+    dir.Write("DATA/options.dat", OptionsRecord());
+    plat::SteppingClock clock;
+    plat::SetClockSource(&clock);
+    if (StartGame(false) != StartResult::Running) {
+        std::fprintf(stderr, "play_bench: the game did not start\n");
+        return 1;
+    }
+    Stepper loop(clock);
+    for (int i = 0; i < 5000 && AppState != AppStateId::RunMenu; ++i)
+        loop.Run(1);
+
+    std::printf("play_bench: %d frames a level at 800 x 600, 20 ms steps, shader cache %s\n", frames,
+                std::getenv("MESA_SHADER_CACHE_DISABLE") ? std::getenv("MESA_SHADER_CACHE_DISABLE") : "(default)");
+    std::printf("%5s %8s %8s %8s %6s %8s %6s %7s %9s %8s %8s %8s %8s %6s\n", "level", "build", "median", "worst",
+                "w/med", "world", "world%", "draws", "triangles", "allocs", "steady", "allocmax", "replay", "ratio");
+    std::vector<LevelFigures> all;
+    for (int level = firstLevel; level <= lastLevel; ++level) {
+        FreshGameState();
+        WorkingPlayerState.level = level;
+        WorkingPlayerState.startCell = 2;
+        AppState = AppStateId::DestroyMenu; // as the menu hands over to a level
+        loop.Run(1);
+        auto b0 = Clock::now();
+        loop.Run(1); // the level build, then one cell manager and bee update
+        Device->FinishGl();
+        LevelFigures f;
+        f.buildMs = Ms(b0, Clock::now());
+        if (AppState != AppStateId::PlayLevel) {
+            std::fprintf(stderr, "play_bench: level %d did not start\n", level);
+            return 1;
+        }
+
+        std::vector<double> total, world, ratios, replays, steady;
+        uint64_t allocationSum = 0;
+        auto counters0 = Device->DrawCounters();
+        for (int i = 0; i < frames; ++i) {
+            bool record = i % 10 == 5;
+            if (record)
+                Device->RecordDraws(true);
+            uint64_t before = Allocations;
+            CountingAllocations = true;
+            FrameTimes t = PlayFrame(clock);
+            CountingAllocations = false;
+            uint64_t made = Allocations - before;
+            if (record) {
+                Device->RecordDraws(false);
+                auto r0 = Clock::now();
+                Device->ReplayRecordedDraws();
+                Device->Present(); // the frame's own last step, through the same OpenGL calls
+                Device->FinishGl();
+                double replay = Ms(r0, Clock::now());
+                replays.push_back(replay);
+                ratios.push_back(replay > 0 ? t.total / replay : 0);
+            }
+            total.push_back(t.total);
+            world.push_back(t.world);
+            allocationSum += made;
+            f.allocationsMax = std::max(f.allocationsMax, made);
+            f.framesAllocating += made > 0 ? 1 : 0;
+            steady.push_back(static_cast<double>(made));
+        }
+        auto counters1 = Device->DrawCounters();
+        f.medianMs = Median(total);
+        auto worst = std::max_element(total.begin(), total.end());
+        f.worstMs = *worst;
+        f.worstFrame = static_cast<int>(worst - total.begin());
+        f.worldMs = Median(world);
+        f.draws = static_cast<double>(counters1.draws - counters0.draws) / frames;
+        f.triangles = static_cast<double>(counters1.triangles - counters0.triangles) / frames;
+        f.programsInPlay = static_cast<int>(counters1.programs - counters0.programs);
+        f.allocationsMean = static_cast<double>(allocationSum) / frames;
+        f.allocationsSteady = Median(steady);
+        f.ratio = Median(ratios);
+        f.replayMs = Median(replays);
+        all.push_back(f);
+        std::printf("%5d %8.1f %8.2f %8.2f %6.2f %8.3f %6.2f %7.1f %9.0f %8.2f %8.0f %8llu %8.2f %6.3f\n", level,
+                    f.buildMs, f.medianMs, f.worstMs, f.worstMs / f.medianMs, f.worldMs,
+                    100.0 * f.worldMs / f.medianMs, f.draws, f.triangles, f.allocationsMean, f.allocationsSteady,
+                    static_cast<unsigned long long>(f.allocationsMax), f.replayMs, f.ratio);
+        std::printf("      worst frame %d; frames allocating %d of %d; programs built in play %d\n", f.worstFrame,
+                    f.framesAllocating, frames, f.programsInPlay);
+        if (std::getenv("PLAY_BENCH_FRAMES"))
+            for (size_t i = 0; i < total.size(); ++i)
+                if (total[i] > 2.0 * f.medianMs)
+                    std::printf("      frame %zu: %.2f ms\n", i, total[i]);
+        std::fflush(stdout);
+
+        AppState = AppStateId::DestroyLevel;
+        loop.Run(2);
+    }
+    std::printf("columns: ms; world = the world update's median ms a frame; allocs = heap allocations a play frame "
+                "(mean), steady = their median, allocmax = the most in one frame (cells entering the view); "
+                "replay = the recorded draws replayed through plain OpenGL; ratio = game frame / replay\n");
+    AppState = AppStateId::Quit;
+    loop.Run(2);
+    plat::SetClockSource(nullptr);
+    return ShutdownGame();
+}

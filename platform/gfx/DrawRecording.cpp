@@ -1,0 +1,130 @@
+// Behind the seam, for benchmarks: the draws of a stretch of frames kept as the OpenGL work
+// they became (program, uniforms, lighting block, raster and sampler states, texture, vertex
+// input, the draw itself), and that work issued again through plain OpenGL, with only
+// repeated bindings left out, so a benchmark can set the device's cost against OpenGL's own.
+#include "platform/gfx/DeviceCore.h"
+#include "platform/gfx/GlFunctions.h"
+
+#include <cstring>
+
+namespace gfx {
+
+using namespace gl;
+
+void Device::RecordDraws(bool on)
+{
+    auto& c = *core_;
+    if (on && !c.recording) {
+        c.recorded.clear();
+        c.recorded.reserve(2048);
+    }
+    c.recording = on;
+}
+
+size_t Device::RecordedDrawCount() const { return core_->recorded.size(); }
+
+void Device::FinishGl() { glFinish(); }
+
+Device::Counters Device::DrawCounters() const
+{
+    Counters counters = core_->counters;
+    counters.programs = core_->programs.Count();
+    return counters;
+}
+
+void Device::RecordDraw(uint32_t mode, uint32_t count, uint32_t first, bool indexed)
+{
+    auto& c = *core_;
+    detail::RecordedDraw d{};
+    d.framebuffer = c.targetFramebuffer;
+    d.viewportWidth = c.viewportWidth;
+    d.viewportHeight = c.viewportHeight;
+    const detail::Program& p = *c.program;
+    d.program = p.id;
+    d.lighting = p.lighting;
+    d.locations[0] = p.worldViewProj;
+    d.locations[1] = p.worldView;
+    d.locations[2] = p.normalMatrix;
+    d.locations[3] = p.screen;
+    d.locations[4] = p.alphaRef;
+    std::memcpy(d.worldViewProj, c.worldViewProj, sizeof d.worldViewProj);
+    std::memcpy(d.worldView, c.worldView, sizeof d.worldView);
+    std::memcpy(d.normalMatrix, c.normalMatrix, sizeof d.normalMatrix);
+    std::memcpy(d.screen, c.screen, sizeof d.screen);
+    d.alphaRef = static_cast<float>(c.states.Get(RenderState::AlphaRef) & 0xFF);
+    if (p.lighting)
+        detail::FillLightingBlock(c, d.lightingBlock);
+    d.raster = detail::RasterFor(c);
+    d.sampler = detail::SamplerFor(c);
+    d.texture = c.textures[0] ? c.textures[0]->glTexture_ : 0;
+    d.vertexBuffer = c.stream->glBuffer_;
+    d.indexBuffer = c.indices ? c.indices->glBuffer_ : 0;
+    d.fvf = c.fvf;
+    d.stride = c.stride;
+    d.baseVertex = c.baseVertex;
+    d.mode = mode;
+    d.count = count;
+    d.first = first;
+    d.indexed = indexed;
+    c.recorded.push_back(d);
+}
+
+void Device::ReplayRecordedDraws()
+{
+    auto& c = *core_;
+    if (c.recorded.empty())
+        return;
+    detail::GlStateCache gl;
+    gl.Invalidate();
+    // The frame began with its depth cleared; so does the replay.
+    gl.BindFramebuffer(c.recorded.front().framebuffer);
+    gl.SetDepthWrite(true);
+    glClear(GL_DEPTH_BUFFER_BIT);
+
+    const detail::RecordedDraw* last = nullptr;
+    float block[detail::LightingFloats] = {};
+    bool blockValid = false;
+    for (const detail::RecordedDraw& d : c.recorded) {
+        gl.BindFramebuffer(d.framebuffer);
+        gl.Viewport(d.viewportWidth, d.viewportHeight);
+        bool newProgram = !last || last->program != d.program;
+        gl.UseProgram(d.program);
+        glUniformMatrix4fv(d.locations[0], 1, GL_FALSE, d.worldViewProj);
+        if (d.locations[1] >= 0)
+            glUniformMatrix4fv(d.locations[1], 1, GL_FALSE, d.worldView);
+        if (d.locations[2] >= 0)
+            glUniformMatrix3fv(d.locations[2], 1, GL_FALSE, d.normalMatrix);
+        if (newProgram) {
+            glUniform3fv(d.locations[3], 1, d.screen);
+            glUniform1f(d.locations[4], d.alphaRef);
+        }
+        if (d.lighting && (!blockValid || std::memcmp(block, d.lightingBlock, sizeof block) != 0)) {
+            std::memcpy(block, d.lightingBlock, sizeof block);
+            blockValid = true;
+            glBindBuffer(GL_UNIFORM_BUFFER, c.lightingBuffer);
+            glBufferData(GL_UNIFORM_BUFFER, sizeof block, block, GL_DYNAMIC_DRAW);
+        }
+        gl.Apply(d.raster);
+        if (!last || std::memcmp(&last->sampler, &d.sampler, sizeof d.sampler) != 0)
+            detail::ApplySamplerParams(c.sampler, d.sampler);
+        gl.BindTexture(d.texture);
+        if (!last || last->vertexBuffer != d.vertexBuffer || last->indexBuffer != d.indexBuffer ||
+            last->fvf != d.fvf || last->stride != d.stride)
+            detail::ApplyInput(gl, d.fvf, d.stride, d.vertexBuffer, d.indexBuffer);
+        if (d.indexed)
+            glDrawElementsBaseVertex(d.mode, static_cast<GLsizei>(d.count), GL_UNSIGNED_SHORT,
+                                     reinterpret_cast<const void*>(uintptr_t(d.first) * 2),
+                                     static_cast<GLint>(d.baseVertex));
+        else
+            glDrawArrays(d.mode, static_cast<GLint>(d.first), static_cast<GLsizei>(d.count));
+        last = &d;
+    }
+    // The device's own record of OpenGL's state is out of date now: it sets everything again.
+    c.gl.Invalidate();
+    c.rasterDirty = c.samplerDirty = c.inputDirty = c.keyDirty = true;
+    for (uint64_t& version : c.versions)
+        ++version;
+    c.lightingUploaded[0] = c.lightingUploaded[1] = 0;
+}
+
+} // namespace gfx

@@ -1,0 +1,83 @@
+// What the device offers tests and benchmarks beyond the game's own calls: the counts of
+// draws and triangles, draws that are checked but reach no pixel, and a recorded stretch of
+// draws replayed through plain OpenGL to the same pixels.
+#include "DeviceFixture.h"
+
+#include "platform/gfx/TestHooks.h"
+
+namespace {
+
+using namespace gfxtest;
+
+class DrawRecordingTest : public DeviceTest {
+protected:
+    void TearDown() override
+    {
+        gfx::test::SkipDraws(false);
+        DeviceTest::TearDown();
+    }
+    void Unlit()
+    {
+        device->SetRenderState(gfx::RenderState::Lighting, 0);
+        device->SetRenderState(gfx::RenderState::ZEnable, 0);
+    }
+};
+
+TEST_F(DrawRecordingTest, DrawsAndTrianglesAreCountedEvenWhenTheyReachNoPixel)
+{
+    Unlit();
+    Clear(0xFF0000FF);
+    auto before = device->DrawCounters();
+    Draw(Quad(-1, -1, 0, 1, 0.5f, 0xFF00FF00), gfx::FvfColoredVertex);
+    gfx::test::SkipDraws(true);
+    Draw(Quad(0, -1, 1, 1, 0.5f, 0xFFFF0000), gfx::FvfColoredVertex);
+    device->Clear(gfx::ClearTarget, 0xFFFFFFFF, 1.0f, 0);
+    gfx::test::SkipDraws(false);
+    auto after = device->DrawCounters();
+    EXPECT_EQ(after.draws - before.draws, 2u);
+    EXPECT_EQ(after.triangles - before.triangles, 4u);
+    EXPECT_GE(after.programs, 1u);
+    EXPECT_TRUE(Near(AtClip(-0.5f, 0), {0, 255, 0}));
+    EXPECT_TRUE(Near(AtClip(0.5f, 0), {0, 0, 255})); // neither the skipped draw nor the clear
+}
+
+TEST_F(DrawRecordingTest, ARecordedFrameReplaysToTheSamePixels)
+{
+    Unlit();
+    device->SetRenderState(gfx::RenderState::AlphaBlendEnable, 1);
+    device->SetRenderState(gfx::RenderState::SrcBlend, gfx::BlendOne);
+    device->SetRenderState(gfx::RenderState::DestBlend, gfx::BlendOne);
+    gfx::Texture* texture = Texture(2, 1, {0xFF804020, 0xFF208040});
+    device->SetTexture(0, texture);
+    Clear(0xFF101010);
+    device->RecordDraws(true);
+    gfx::VertexBuffer* left = Stream(Quad(-1, -1, 0, 1, 0.5f, 0xFFFFFFFF), gfx::FvfColoredVertex);
+    device->DrawPrimitive(gfx::PrimitiveType::TriangleList, 0, 2);
+    device->SetTexture(0, nullptr);
+    gfx::VertexBuffer* right = Stream(Quad(0, -1, 1, 1, 0.5f, 0xFF304050), gfx::FvfColoredVertex);
+    device->DrawPrimitive(gfx::PrimitiveType::TriangleList, 0, 2);
+    device->RecordDraws(false);
+    EXPECT_EQ(device->RecordedDrawCount(), 2u);
+    Rgb drawnLeft = AtClip(-0.75f, 0), drawnMiddle = AtClip(-0.25f, 0), drawnRight = AtClip(0.5f, 0);
+
+    Clear(0xFF101010);
+    device->ReplayRecordedDraws();
+    device->FinishGl();
+    Clear(0xFF101010); // the device carries on as before the replay: its states set afresh
+    device->ReplayRecordedDraws();
+    EXPECT_TRUE(Near(AtClip(-0.75f, 0), drawnLeft));
+    EXPECT_TRUE(Near(AtClip(-0.25f, 0), drawnMiddle));
+    EXPECT_TRUE(Near(AtClip(0.5f, 0), drawnRight));
+    EXPECT_TRUE(Near(drawnRight, {0x40, 0x50, 0x60}));
+
+    Clear(0xFF000000);
+    device->SetTexture(0, nullptr);
+    device->SetStreamSource(0, left, sizeof(ColoredVertex));
+    device->DrawPrimitive(gfx::PrimitiveType::TriangleList, 0, 2);
+    EXPECT_TRUE(Near(AtClip(-0.5f, 0), {255, 255, 255}));
+    left->Release();
+    right->Release();
+    texture->Release();
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+// Every level flown for three minutes of game time at 20 ms frames under seeded random mouse
+// motion and both buttons, drawing every tenth frame: nothing may crash, trip a sanitizer or
+// put a position of the scroll or of any object off the finite numbers.
+#include "app/AppState.h"
+#include "app/Options.h"
+#include "harness/GameHarness.h"
+#include "world/CellManager.h"
+#include "world/GameProcessor.h"
+#include "world/objects/EnemyObject.h"
+#include "world/objects/EnvObject.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr int Mode640x480 = 1; // a row of the video mode table
+constexpr int FramesPerLevel = 3 * 60 * 50;
+
+bool Finite(const mathx::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// The first position that is not finite, described; empty when all are.
+std::string NonFinitePosition()
+{
+    if (!Finite(ScrollPosition))
+        return "the scroll";
+    for (const GameProcessor& p : GameProcessors) {
+        if (p.active != 1)
+            continue;
+        for (int i = 0; i < p.envCount; ++i)
+            if (!Finite(p.envObjects[i]->position))
+                return "environment object " + std::to_string(i) + " of cell " + std::to_string(p.cell);
+        for (int i = 0; i < p.enemyCount; ++i) {
+            const EnemyObject& o = *p.enemyObjects[i];
+            if (!Finite(o.position))
+                return "enemy-layer object " + std::to_string(i) + " of cell " + std::to_string(p.cell);
+            for (int j = 0; j < o.partCount; ++j)
+                if (!Finite(o.parts[j].worldPosition))
+                    return "a part of enemy-layer object " + std::to_string(i) + " of cell " + std::to_string(p.cell);
+        }
+    }
+    return {};
+}
+
+class Soak : public ::testing::TestWithParam<int> {};
+
+TEST_P(Soak, ThreeMinutesOfRandomPlay)
+{
+    const int level = GetParam();
+    ASSERT_TRUE(harness::GeneratedDataAvailable());
+    harness::GameHarness game(harness::DataSet::Generated);
+    Options options{};
+    options.videoMode = Mode640x480;
+    options.lightQuality = 1;
+    game.Dir().Write("DATA/options.dat", std::string(reinterpret_cast<const char*>(&options), sizeof options));
+    ASSERT_TRUE(game.Start());
+    ASSERT_TRUE(game.StartLevel(level));
+
+    std::mt19937 random(20260 + static_cast<unsigned>(level));
+    std::uniform_int_distribution<int> motion(-40, 40), chance(0, 99);
+    bool left = false, right = false;
+    for (int frame = 0; frame < FramesPerLevel; ++frame) {
+        game.MoveMouse(motion(random), motion(random));
+        if (chance(random) < 5) {
+            left = !left;
+            left ? game.PressLeft() : game.ReleaseLeft();
+        }
+        if (chance(random) < 3) {
+            right = !right;
+            right ? game.PressRight() : game.ReleaseRight();
+        }
+        game.DrawFrames(frame % 10 == 0);
+        ASSERT_EQ(game.RunFrames(1), 1) << "frame " << frame;
+        ASSERT_EQ(AppState, AppStateId::PlayLevel) << "frame " << frame;
+        std::string bad = NonFinitePosition();
+        ASSERT_TRUE(bad.empty()) << bad << " at frame " << frame;
+    }
+    EXPECT_GT(ScrollPosition.z, 1000.0f);
+    game.DrawFrames(true);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, Soak, ::testing::Range(1, 11), [](const auto& info) {
+    return "Level" + std::to_string(info.param);
+});
+
+} // namespace
