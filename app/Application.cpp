@@ -31,6 +31,14 @@ Editor* ActiveEditor = nullptr;
 
 float Application::playTime = 0.0f;
 
+namespace {
+
+// The level is built again from the editor faster than a key is let go: the Backspace that
+// left the editor opens it again only once it has been seen up in play.
+bool backspaceHeldFromEditor = false;
+
+} // namespace
+
 int Application::InitGame()
 {
     AppState = AppStateId::CreateIntro;
@@ -56,7 +64,10 @@ void Application::ResetDevice()
 
 void Application::PlayFrame()
 {
-    if (plat::IsKeyDown(plat::key::Backspace))
+    bool backspace = plat::IsKeyDown(plat::key::Backspace);
+    if (!backspace)
+        backspaceHeldFromEditor = false;
+    if (backspace && !backspaceHeldFromEditor)
         AppState = AppStateId::CreateEditor;
     if (OverlayState == OverlayPlay) {
         CellManager::Update();
@@ -178,6 +189,7 @@ int Application::RunFrame()
             delete ActiveLevelManager;
             ActiveLevelManager = nullptr;
         }
+        backspaceHeldFromEditor = true;
         AppState = AppStateId::CreateLevel;
         break;
     case AppStateId::Quit:

@@ -108,6 +108,22 @@ TEST_F(EditorFlow, BackspaceInPlayOpensTheEditorOnTheCellBeingPlayed)
     EXPECT_EQ(Camera::type, CameraGame);
     log = game.Log();
     EXPECT_NE(log.find("Delete Editor Render -  \nDisable Edit Mode -  \n"), std::string::npos);
+
+    // Left with Backspace held on while the level is built again: play goes on until it is
+    // let go and pressed anew.
+    ASSERT_TRUE(EnterFromPlay());
+    Hold({key::Backspace});
+    Frames(1);
+    ASSERT_EQ(AppState, AppStateId::DestroyEditor);
+    Frames(8);
+    EXPECT_EQ(AppState, AppStateId::PlayLevel);
+    Release({key::Backspace});
+    Frames(1);
+    Hold({key::Backspace});
+    Frames(1);
+    EXPECT_EQ(AppState, AppStateId::CreateEditor);
+    Release({key::Backspace});
+    Frames(1);
 }
 
 TEST_F(EditorFlow, LeavingSavesBothFilesAndTheLevelBuiltAgainShowsTheEdits)

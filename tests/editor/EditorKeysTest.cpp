@@ -53,6 +53,15 @@ protected:
     static int PaletteBegin(int mode) { return mode == EditorModeEnvironment ? EnvPaletteBegin : EnemyPaletteBegin; }
     static int PaletteEnd(int mode) { return mode == EditorModeEnvironment ? EnvPaletteEnd : EnemyPaletteEnd; }
     static int TypeOfRow(int row) { return LevelMeshDefs[row].typeId; }
+    // The first n enemy entries taken by placements away from the cursor, seen by a frame.
+    void TakeEnemyEntries(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            Enemy(i).used = 1;
+            Enemy(i).position[1] = -50.0f;
+        }
+        Frames();
+    }
     static mathx::Vector3 Home() { return mathx::Vec3Add(Cells[Cell()].origin, {0, 0, 100}); }
 
     // The text drawn right of a panel label's row offset below it (the number of a line).
@@ -340,12 +349,8 @@ TEST_F(EditorKeys, F3HeldWritesTheFlowerEveryFrameAndF4TheSnail)
 TEST_F(EditorKeys, ASelectionLeftOverFromTheOtherLayerIsIgnored)
 {
     ASSERT_TRUE(OpenIn(EditorModeEnemy));
-    // Half the enemy layer taken, away from the cursor: the offered entry is 32.
-    for (int i = 0; i < EnvEntriesPerCell; ++i) {
-        Enemy(i).used = 1;
-        Enemy(i).position[1] = -50.0f;
-    }
-    Frames();
+    // Half the enemy layer taken: the offered entry is 32.
+    TakeEnemyEntries(EnvEntriesPerCell);
     ASSERT_EQ(EditorSelectedSlot, 32);
     const int cell = Cell();
     EnvCellRecord here = EnvLevelData[cell];
@@ -402,11 +407,7 @@ TEST_F(EditorKeys, ASelectionLeftOverFromAnEarlierEditorRunIsIgnored)
 TEST_F(EditorKeys, AFullLayerLeavesNoSlotSelectedAndTheEditKeysDoNothing)
 {
     ASSERT_TRUE(OpenIn(EditorModeEnemy));
-    for (int i = 0; i < EnemyEntriesPerCell; ++i) {
-        Enemy(i).used = 1;
-        Enemy(i).position[1] = -50.0f;
-    }
-    Frames();
+    TakeEnemyEntries(EnemyEntriesPerCell);
     EXPECT_EQ(Editor::FindFreeEnemySlot(), EditorNone);
     EXPECT_EQ(EditorSelectedSlot, EditorNone);
     EXPECT_EQ(PanelText(35, -395), "-100");

@@ -13,6 +13,8 @@
 #include "world/editor/EditorResources.h"
 #include "world/editor/EditorState.h"
 
+#include <iterator>
+
 using gfx::RenderState;
 
 namespace {
@@ -23,27 +25,12 @@ void SetWorld(const mathx::Matrix& world) { Device->SetTransform(gfx::TransformT
 
 void SetWorldAt(const mathx::Vector3& at) { SetWorld(mathx::Translation(at.x, at.y, at.z)); }
 
-Mesh* MeshOfType(int typeId)
-{
-    if (typeId < 0 || typeId >= TypeIdLimit || !LevelMeshes)
-        return nullptr;
-    int m = TypeToMesh[typeId];
-    return m >= 0 && m < LevelMeshCount ? LevelMeshes[m] : nullptr;
-}
-
-void SetLevelTexture(const Mesh& mesh, int subset)
-{
-    size_t k = static_cast<size_t>(subset);
-    int t = k < mesh.materialIndices.size() ? mesh.materialIndices[k] : -1;
-    if (LevelTextures && t >= 0 && t < LevelTextureList::count)
-        LevelTextures[t]->Set();
-}
 
 // Only the turn about y shows here; the game turns about all three axes.
 template <class Entry>
 void DrawPlacement(const Entry& e, Highlight highlight)
 {
-    Mesh* mesh = MeshOfType(e.typeId);
+    Mesh* mesh = LevelMeshOfType(e.typeId);
     if (!mesh)
         return;
     SetWorld(mathx::Multiply(mathx::RotationY(e.rotation[1]),
@@ -53,7 +40,7 @@ void DrawPlacement(const Entry& e, Highlight highlight)
     for (int j = 0; j < mesh->subsetCount; ++j) {
         size_t k = static_cast<size_t>(j);
         SetRenderPresetForKindInEditor(k < mesh->renderKinds.size() ? mesh->renderKinds[k] : -1);
-        SetLevelTexture(*mesh, j);
+        SetLevelTexture(LevelTextureOfSubset(*mesh, j));
         mesh->DrawSubset(j);
     }
     if (highlight == Highlight::None)
@@ -70,6 +57,16 @@ void DrawPlacement(const Entry& e, Highlight highlight)
 bool IsSelected(int cell, int slot, int mode)
 {
     return EditorMode == mode && cell == EditorCell() && slot == EditorSelection();
+}
+
+// Every occupied entry of one layer in all cells; the selected one with its highlight.
+template <class Record>
+void DrawLayer(const Record* records, int mode, Highlight selectedHighlight)
+{
+    for (int i = 0; records && i < CellTotal; ++i)
+        for (int j = 0; j < static_cast<int>(std::size(records[i].entries)); ++j)
+            if (records[i].entries[j].used != 0)
+                DrawPlacement(records[i].entries[j], IsSelected(i, j, mode) ? selectedHighlight : Highlight::None);
 }
 
 } // namespace
@@ -116,11 +113,7 @@ int Editor::DrawEditorEnvironment()
     }
     SetWorldAt(Cells[current].origin);
     CellSelectMesh.Draw();
-    for (int i = 0; EnvLevelData && i < CellTotal; ++i)
-        for (int j = 0; j < EnvEntriesPerCell; ++j)
-            if (EnvLevelData[i].entries[j].used != 0)
-                DrawPlacement(EnvLevelData[i].entries[j],
-                              IsSelected(i, j, EditorModeEnvironment) ? Highlight::WholeMesh : Highlight::None);
+    DrawLayer(EnvLevelData, EditorModeEnvironment, Highlight::WholeMesh);
     return 1;
 }
 
@@ -128,10 +121,6 @@ int Editor::DrawEditorEnemies()
 {
     if (!Device)
         return 1;
-    for (int i = 0; EnemyLevelData && i < CellTotal; ++i)
-        for (int j = 0; j < EnemyEntriesPerCell; ++j)
-            if (EnemyLevelData[i].entries[j].used != 0)
-                DrawPlacement(EnemyLevelData[i].entries[j],
-                              IsSelected(i, j, EditorModeEnemy) ? Highlight::FirstSubset : Highlight::None);
+    DrawLayer(EnemyLevelData, EditorModeEnemy, Highlight::FirstSubset);
     return 1;
 }
