@@ -23,6 +23,8 @@
 #include "world/effects/BonusSistem.h"
 #include "world/effects/EffectsManager.h"
 
+#include <algorithm>
+
 int AltEnterArmed = 0;
 Intro* ActiveIntro = nullptr;
 Menu* ActiveMenu = nullptr;
@@ -36,6 +38,11 @@ namespace {
 // The level is built again from the editor faster than a key is let go: the Backspace that
 // left the editor opens it again only once it has been seen up in play.
 bool backspaceHeldFromEditor = false;
+
+// The longest step the world takes in one frame. A stall (a debugger, a suspended laptop)
+// would otherwise throw the bee, the shots and the debris through what they should hit or
+// past the cells being updated; the frame timer itself keeps real time.
+constexpr float LongestWorldStep = 0.1f;
 
 } // namespace
 
@@ -70,6 +77,8 @@ void Application::PlayFrame()
     if (backspace && !backspaceHeldFromEditor)
         AppState = AppStateId::CreateEditor;
     if (OverlayState == OverlayPlay) {
+        float realSeconds = FrameSeconds;
+        FrameSeconds = std::min(FrameSeconds, LongestWorldStep);
         CellManager::Update();
         Player::Update();
         EffectsManager::Update();
@@ -84,6 +93,7 @@ void Application::PlayFrame()
             if (WorkingPlayerState.hintPending[2] == 1 && playTime > 60.0f)
                 ShowHint(6);
         }
+        FrameSeconds = realSeconds;
     }
     UpdateOverlay();
     RenderGameFrame();

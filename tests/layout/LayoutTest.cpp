@@ -215,6 +215,7 @@ TEST(Layout, EveryNamedStateMachineIsNamedEverywhere)
         const char* names;
     } machines[] = {{"AppState", "app/AppState.h"},
                     {"MenuPage", "screens/MenuPage.h"},
+                    {"PlayerMode", "world/Player.h"},
                     {"EditorMode", "world/editor/EditorState.h"}};
     std::vector<Violation> all;
     for (const std::string& f : SourcesUnder({"app", "engine", "sound", "world", "screens", "tests", "bench", "tools"})) {
