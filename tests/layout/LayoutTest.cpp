@@ -217,7 +217,8 @@ TEST(Layout, EveryNamedStateMachineIsNamedEverywhere)
                     {"MenuPage", "screens/MenuPage.h"},
                     {"PlayerMode", "world/Player.h"},
                     {"OverlayState", "screens/OverlayState.h"},
-                    {"InGameMenuPage", "screens/InGameMenu.h"}};
+                    {"InGameMenuPage", "screens/InGameMenu.h"},
+                    {"EditorMode", "world/editor/EditorState.h"}};
     std::vector<Violation> all;
     for (const std::string& f : SourcesUnder({"app", "engine", "sound", "world", "screens", "tests", "bench", "tools"})) {
         if (f.rfind("tests/layout/", 0) == 0)
