@@ -106,6 +106,12 @@ void WriteShopPictures(Context& ctx)
     // The shop writes an item's name over the top fifth of its icon and its price and button
     // over the bottom third: each picture keeps to the band between, its level pips to a column
     // at the right.
+    // The button's text sits on the icon's bottom rows: the frame's lower edge, thinner, runs
+    // in the cell's last two rows, under the text.
+    auto frame = [](Canvas& c, float cx, float cy, uint32_t edge) {
+        c.FillRoundedRect(cx - 30, cy - 30, cx + 30, cy + 32, 8, Rgb(edge));
+        c.FillRoundedRect(cx - 27, cy - 27, cx + 27, cy + 30, 5, Rgb(0x2A2A30));
+    };
     auto pips = [](Canvas& c, float cx, float cy, int level) {
         for (int pip = 0; pip <= level; ++pip)
             c.FillCircle(cx + 23, cy - 15 + pip * 8.0f, 3, Rgb(0xF8C020));
@@ -116,7 +122,7 @@ void WriteShopPictures(Context& ctx)
     for (int row = 0; row < 4; ++row)
         for (int level = 0; level < 4; ++level) {
             float cx = level * 64 + 32.0f, cy = row * 64 + 32.0f;
-            FillPanel(a, cx - 30, cy - 30, cx + 30, cy + 30, 8, Rgb(0x2A2A30), Rgb(rows[row]), 3);
+            frame(a, cx, cy, rows[row]);
             float size = 20 + 3 * level;
             if (row == 0)
                 DrawGun(a, cx - 7, cy - 3, size, 1 + level / 2, Rgb(0x90B0F0));
@@ -134,15 +140,15 @@ void WriteShopPictures(Context& ctx)
     Canvas b(256, 256, Rgb(0x202020, 0));
     for (int level = 0; level < 4; ++level) {
         float cx = level * 64 + 32.0f, cy = 32.0f;
-        FillPanel(b, cx - 30, cy - 30, cx + 30, cy + 30, 8, Rgb(0x2A2A30), Rgb(0xA0A0A8), 3);
+        frame(b, cx, cy, 0xA0A0A8);
         DrawShield(b, cx - 4, cy - 3, 14 + 2 * level, Rgb(0x8090A8 + 0x101008 * static_cast<uint32_t>(level)));
         pips(b, cx, cy, level);
     }
-    FillPanel(b, 2, 66, 62, 126, 8, Rgb(0x2A2A30), Rgb(0x40A0F0), 3);
+    frame(b, 32, 96, 0x40A0F0);
     DrawDroid(b, 32, 93, 26);
-    FillPanel(b, 66, 66, 126, 126, 8, Rgb(0x2A2A30), Rgb(0xC89030), 3);
+    frame(b, 96, 96, 0xC89030);
     DrawCartridges(b, 96, 93, 28);
-    FillPanel(b, 130, 66, 190, 126, 8, Rgb(0x2A2A30), Rgb(0xE83040), 3);
+    frame(b, 160, 96, 0xE83040);
     DrawWrench(b, 160, 93, 28, Rgb(0xC8C8D0));
     WriteTexture(ctx, "DATA/HUT/Shop_02.dds", b);
 }
