@@ -12,11 +12,11 @@
 // Mesa's shader cache is switched off unless MESA_SHADER_CACHE_DISABLE is already set, so
 // every first use of a render state pays its compile as on a first run.
 #include "app/AppState.h"
-#include "app/Options.h"
 #include "app/Timer.h"
 #include "app/WinMain.h"
 #include "engine/Graphics.h"
 #include "harness/TempWorkDir.h"
+#include "harness/WindowedOptions.h"
 #include "platform/system/Clock.h"
 #include "screens/Overlay.h"
 #include "world/CellManager.h"
@@ -114,19 +114,6 @@ private:
     int passes_ = 0;
 };
 
-constexpr int Mode800x600 = 3; // a row of the video mode table
-
-std::string OptionsRecord()
-{
-    Options o{};
-    o.soundVolume = 0;
-    o.musicVolume = 0;
-    o.videoMode = Mode800x600;
-    o.lightQuality = 1;
-    o.fullScreen = 0;
-    return std::string(reinterpret_cast<const char*>(&o), sizeof o);
-}
-
 struct LevelFigures {
     double buildMs = 0, medianMs = 0, worstMs = 0, worldMs = 0, draws = 0, triangles = 0;
     double allocationsMean = 0, allocationsSteady = 0;
@@ -202,7 +189,7 @@ int main(int argc, char** argv)
     }
     harness::TempWorkDir dir;
     dir.MirrorGeneratedData();
-    dir.Write("DATA/options.dat", OptionsRecord());
+    harness::UseWindowedOptions(dir, harness::VideoMode800x600);
     plat::SteppingClock clock;
     plat::SetClockSource(&clock);
     if (StartGame(false) != StartResult::Running) {

@@ -3,8 +3,8 @@
 // bonuses and blob shadows, drawing every tenth frame: nothing may crash, trip a sanitizer or
 // put a position of the scroll, of any object or of anything in the pools off the finite numbers.
 #include "app/AppState.h"
-#include "app/Options.h"
 #include "harness/GameHarness.h"
+#include "harness/WindowedOptions.h"
 #include "world/CellManager.h"
 #include "world/GameProcessor.h"
 #include "world/Player.h"
@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int Mode640x480 = 1; // a row of the video mode table
 constexpr int FramesPerLevel = 3 * 60 * 50;
 
 bool Finite(const mathx::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -144,10 +143,7 @@ TEST_P(Soak, ThreeMinutesOfRandomPlay)
     const int level = GetParam();
     ASSERT_TRUE(harness::GeneratedDataAvailable());
     harness::GameHarness game(harness::DataSet::Generated);
-    Options options{};
-    options.videoMode = Mode640x480;
-    options.lightQuality = 1;
-    game.Dir().Write("DATA/options.dat", std::string(reinterpret_cast<const char*>(&options), sizeof options));
+    harness::UseWindowedOptions(game.Dir(), harness::VideoMode640x480);
     ASSERT_TRUE(game.Start());
     ASSERT_TRUE(game.StartLevel(level));
 
