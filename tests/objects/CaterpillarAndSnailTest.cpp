@@ -25,18 +25,6 @@ protected:
         WriteEnemyIni(CrawlerIni);
         UseEveryKindsMesh();
     }
-    void Reset()
-    {
-        for (GameProcessor& p : GameProcessors)
-            p.DestoryGameProcessor();
-        EnemyLevelData[TheCell] = EnemyCellRecord{};
-        for (ShotRecord& s : ShotSystem::records)
-            s = ShotRecord{};
-        ClearLevelStatistics();
-        WorkingPlayerState.kills = 0;
-        PlayerPosition = {0, 25, -1000};
-        sounds.Clear();
-    }
     static float GroundDistance(const EnemyObject& a, const EnemyObject& b)
     {
         return std::hypot(a.position.x - b.position.x, a.position.z - b.position.z);
@@ -46,13 +34,6 @@ protected:
     int UntilArrived(EnemyObject& o, int limit = 1000)
     {
         return StepUntil([&] { return o.state == EnemyActing && o.subPhase != 1; }, limit);
-    }
-    void Kill(EnemyObject& o)
-    {
-        ShotSystem::damage[ShotMainGun01] = 1000;
-        ShootAt(mathx::Vec3Add(o.position, {0, 6, 0}));
-        Step();
-        ASSERT_EQ(o.state, EnemyDying);
     }
 };
 
@@ -363,7 +344,7 @@ TEST_F(CrawlerTest, ShotOffItDropsItsBonusAtOnceShrinksAndSleeps)
         Step(10); // crawling, its part 1 stretched
         float stretch = Second(o).pose.z;
         EXPECT_GT(stretch, 1.0f);
-        Kill(o);
+        Kill(o, 6);
         EXPECT_EQ(LevelStatistics.NumBonus, 1) << "the bonus comes before the shrinking";
         EXPECT_EQ(LevelStatistics.NumSleepEnemy, 1);
         EXPECT_EQ(WorkingPlayerState.kills, 1);
@@ -383,10 +364,6 @@ TEST_F(CrawlerTest, ShotOffItDropsItsBonusAtOnceShrinksAndSleeps)
                 EXPECT_EQ(b.position.y, 12.0f + 5.0f);
             }
         }
-        for (BonusRecord& b : BonusSistem::records)
-            b.kind = BonusFree;
-        for (ParticleRecord& p : ParticleSystem::records)
-            p = ParticleRecord{};
     }
 }
 
