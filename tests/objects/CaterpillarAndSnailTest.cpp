@@ -203,10 +203,16 @@ TEST_F(CrawlerTest, ACrawlerAlreadyFacingItsFlowerOrStandingOnItGoesOnAtOnce)
         EXPECT_EQ(o.rotation.y, 0.0f);
         EXPECT_TRUE(Finite(o.velocity));
         EXPECT_EQ(o.velocity.z, c.arrives ? 0.0f : 20.0f);
+        // The bee straight ahead of a caterpillar that faces +z: its aim needs no turn either.
+        PlayerPosition = {0, 25, 600};
         Step();
         if (c.arrives) {
             EXPECT_NE(o.subPhase, 1) << "arrived";
             EXPECT_EQ(o.position.z, 150.0f);
+            if (c.typeId == CaterpillarType) {
+                EXPECT_EQ(o.subPhase, 3) << "aimed at once";
+                EXPECT_EQ(StepUntil([] { return !EnemyShots().empty(); }, 20), 6) << "swelled and spat";
+            }
         }
         Step(400);
         EXPECT_TRUE(Finite(o.position));
