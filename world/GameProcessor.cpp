@@ -7,6 +7,9 @@
 #include "world/LevelMeshList.h"
 #include "world/objects/EnemyObject.h"
 #include "world/objects/EnvObject.h"
+#include "world/objects/FlyingInsects.h"
+#include "world/objects/HarmfulPlants.h"
+#include "world/objects/Props.h"
 
 #include <initializer_list>
 #include <string>
@@ -35,7 +38,20 @@ const EnvTypeRow EnvTypeRows[] = {
 
 // One row per enemy-layer class, in type-id order, added with its class:
 // {first, last, MakeEnemy<Kind>, &LevelStatisticsCounters::NumEnemy or nullptr}.
-constexpr std::initializer_list<EnemyTypeRow> EnemyTypeRows = {};
+constexpr std::initializer_list<EnemyTypeRow> EnemyTypeRows = {
+    {202, 231, MakeEnemy<StaticProp>, nullptr},
+    {325, 334, MakeEnemy<Mushroom>, &LevelStatisticsCounters::NumMushroom},
+    {338, 341, MakeEnemy<Flytrap>, &LevelStatisticsCounters::NumMushroom},
+    {344, 347, MakeEnemy<Rosyanka>, &LevelStatisticsCounters::NumMushroom},
+    {370, 407, MakeEnemy<BreakableProp>, nullptr},
+    {424, 437, MakeEnemy<SmallBreakableProp>, nullptr},
+    {456, 463, MakeEnemy<CrossingProp>, nullptr},
+    {472, 475, MakeEnemy<Strekozoid>, &LevelStatisticsCounters::NumEnemy},
+    {494, 499, MakeEnemy<FlyBug>, &LevelStatisticsCounters::NumEnemy},
+    {508, 511, MakeEnemy<StrekozoidPassive>, nullptr},
+    {514, 521, MakeEnemy<DriftingProp>, nullptr},
+    {546, 553, MakeEnemy<FallingProp>, nullptr},
+};
 
 // The level mesh of a type id, or null when no level mesh list holds it.
 Mesh* MeshOfType(int typeId)
