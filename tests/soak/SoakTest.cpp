@@ -3,6 +3,7 @@
 // put a position of the scroll or of any object off the finite numbers.
 #include "app/AppState.h"
 #include "app/Options.h"
+#include "FinitePositions.h"
 #include "harness/GameHarness.h"
 #include "world/CellManager.h"
 #include "world/GameProcessor.h"
@@ -19,31 +20,6 @@ namespace {
 
 constexpr int Mode640x480 = 1; // a row of the video mode table
 constexpr int FramesPerLevel = 3 * 60 * 50;
-
-bool Finite(const mathx::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-// The first position that is not finite, described; empty when all are.
-std::string NonFinitePosition()
-{
-    if (!Finite(ScrollPosition))
-        return "the scroll";
-    for (const GameProcessor& p : GameProcessors) {
-        if (p.active != 1)
-            continue;
-        for (int i = 0; i < p.envCount; ++i)
-            if (!Finite(p.envObjects[i]->position))
-                return "environment object " + std::to_string(i) + " of cell " + std::to_string(p.cell);
-        for (int i = 0; i < p.enemyCount; ++i) {
-            const EnemyObject& o = *p.enemyObjects[i];
-            if (!Finite(o.position))
-                return "enemy-layer object " + std::to_string(i) + " of cell " + std::to_string(p.cell);
-            for (int j = 0; j < o.partCount; ++j)
-                if (!Finite(o.parts[j].worldPosition))
-                    return "a part of enemy-layer object " + std::to_string(i) + " of cell " + std::to_string(p.cell);
-        }
-    }
-    return {};
-}
 
 class Soak : public ::testing::TestWithParam<int> {};
 
