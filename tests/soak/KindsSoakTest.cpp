@@ -2,9 +2,8 @@
 // cell ahead (the kinds without a model in the level tables borrowing one), the bee's shots
 // and the bee's place swept across the corridor at random: nothing may crash, trip a
 // sanitizer or put a position or pose off the finite numbers.
-#include "FinitePositions.h"
+#include "SoakFlight.h"
 #include "app/AppState.h"
-#include "app/Options.h"
 #include "harness/GameHarness.h"
 #include "world/CellGrid.h"
 #include "world/LevelData.h"
@@ -18,7 +17,6 @@
 
 namespace {
 
-constexpr int Mode640x480 = 1;
 constexpr int Frames = 3 * 60 * 50;
 
 struct Extra {
@@ -42,14 +40,8 @@ const Extra Extras[] = {
 
 TEST(KindsSoak, ThreeMinutesAmongEveryPlantFlyerAndProp)
 {
-    ASSERT_TRUE(harness::GeneratedDataAvailable());
     harness::GameHarness game(harness::DataSet::Generated);
-    Options options{};
-    options.videoMode = Mode640x480;
-    options.lightQuality = 1;
-    game.Dir().Write("DATA/options.dat", std::string(reinterpret_cast<const char*>(&options), sizeof options));
-    ASSERT_TRUE(game.Start());
-    ASSERT_TRUE(game.StartLevel(4));
+    ASSERT_TRUE(StartSoakLevel(game, 4));
 
     for (const Extra& e : Extras)
         if (e.modelOf)
@@ -88,10 +80,7 @@ TEST(KindsSoak, ThreeMinutesAmongEveryPlantFlyerAndProp)
                              {ScrollPosition.x + across(random), 10.0f + chance(random) * 0.3f, ScrollPosition.z + 40}, {});
         if (chance(random) < 10)
             PlayerPosition = {ScrollPosition.x + across(random), 25.0f, ScrollPosition.z + 60 + chance(random) * 2.0f};
-        game.DrawFrames(frame % 10 == 0);
-        ASSERT_EQ(game.RunFrames(1), 1) << "frame " << frame;
-        ASSERT_EQ(AppState, AppStateId::PlayLevel) << "frame " << frame;
-        std::string bad = NonFinitePosition();
+        std::string bad = SoakFrame(game, frame);
         ASSERT_TRUE(bad.empty()) << bad << " at frame " << frame;
     }
     EXPECT_GT(ScrollPosition.z, 1000.0f);

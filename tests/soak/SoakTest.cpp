@@ -3,7 +3,7 @@
 // put a position of the scroll or of any object off the finite numbers.
 #include "app/AppState.h"
 #include "app/Options.h"
-#include "FinitePositions.h"
+#include "SoakFlight.h"
 #include "harness/GameHarness.h"
 #include "world/CellManager.h"
 #include "world/GameProcessor.h"
@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int Mode640x480 = 1; // a row of the video mode table
 constexpr int FramesPerLevel = 3 * 60 * 50;
 
 class Soak : public ::testing::TestWithParam<int> {};
@@ -26,14 +25,8 @@ class Soak : public ::testing::TestWithParam<int> {};
 TEST_P(Soak, ThreeMinutesOfRandomPlay)
 {
     const int level = GetParam();
-    ASSERT_TRUE(harness::GeneratedDataAvailable());
     harness::GameHarness game(harness::DataSet::Generated);
-    Options options{};
-    options.videoMode = Mode640x480;
-    options.lightQuality = 1;
-    game.Dir().Write("DATA/options.dat", std::string(reinterpret_cast<const char*>(&options), sizeof options));
-    ASSERT_TRUE(game.Start());
-    ASSERT_TRUE(game.StartLevel(level));
+    ASSERT_TRUE(StartSoakLevel(game, level));
 
     std::mt19937 random(20260 + static_cast<unsigned>(level));
     std::uniform_int_distribution<int> motion(-40, 40), chance(0, 99);
@@ -48,10 +41,7 @@ TEST_P(Soak, ThreeMinutesOfRandomPlay)
             right = !right;
             right ? game.PressRight() : game.ReleaseRight();
         }
-        game.DrawFrames(frame % 10 == 0);
-        ASSERT_EQ(game.RunFrames(1), 1) << "frame " << frame;
-        ASSERT_EQ(AppState, AppStateId::PlayLevel) << "frame " << frame;
-        std::string bad = NonFinitePosition();
+        std::string bad = SoakFrame(game, frame);
         ASSERT_TRUE(bad.empty()) << bad << " at frame " << frame;
     }
     EXPECT_GT(ScrollPosition.z, 1000.0f);

@@ -29,7 +29,7 @@ constexpr InsectKind Dragonfly{"EN_STREKOZOID_", 472, 4, 1, 40, 10, SfxStrekozoi
 constexpr InsectKind FlyingBug{"EN_FLY_BUG_", 494, 4, 1, 40, 10, SfxBugsWings, -10, 1.5f, 40, 10, 25, 100};
 constexpr InsectKind Butterfly{nullptr, 0, 0, 0, 60, 5, -1, -20, 0, 0, 0, 25, 0};
 
-void InitInsect(EnemyObject& o, const InsectKind& kind)
+int InitInsect(EnemyObject& o, const InsectKind& kind)
 {
     o.hittableCount = 3;
     for (int j = 0; j < o.partCount && j < 3; ++j) {
@@ -44,15 +44,17 @@ void InitInsect(EnemyObject& o, const InsectKind& kind)
         ReadKindSection(o, kind.section, number);
     o.collisionMode = CollisionSphere;
     Flyer::SetOnGround(o, kind.hover);
+    return 1;
 }
 
-void WaitInsect(EnemyObject& o, FlyerWings& w, const InsectKind& kind)
+int WaitInsect(EnemyObject& o, FlyerWings& w, const InsectKind& kind)
 {
     Flyer::Wait(o, w, kind.hover, -10.0f, kind.wakeWingRate);
+    return 1;
 }
 
 // Steps A to D of the armed insects: the volley clock and the aim, the shot, the dart, the glide.
-void ActInsect(EnemyObject& o, FlyerWings& w, const InsectKind& kind)
+int ActInsect(EnemyObject& o, FlyerWings& w, const InsectKind& kind)
 {
     if (o.phase == 0) {
         o.timer += FrameSeconds;
@@ -76,90 +78,41 @@ void ActInsect(EnemyObject& o, FlyerWings& w, const InsectKind& kind)
     }
     Flyer::Dart(o, kind.dartSpeed, kind.wingSound, false);
     Flyer::Glide(o, w, FastWings);
+    return 1;
 }
 
-void DieInsect(EnemyObject& o, FlyerWings& w, const InsectKind& kind)
+int DieInsect(EnemyObject& o, FlyerWings& w, const InsectKind& kind)
 {
     if (o.step == 0)
         Flyer::StartFlightAway(o, kind.wingSound, static_cast<float>(plat::Rand() % 100 - kind.awayOffset));
     Flyer::Glide(o, w, FastWings);
+    return 1;
 }
 
-void PrepareInsect(EnemyObject& o, FlyerWings& w, const InsectKind& kind, const WingBeat& beat)
+int PrepareInsect(EnemyObject& o, FlyerWings& w, const InsectKind& kind, const WingBeat& beat)
 {
     Flyer::RiseAndTurn(o, kind.hover, kind.zAfterRise, kind.wingSound);
     Flyer::BeatWings(o, w, beat);
+    return 1;
 }
 
 } // namespace
 
-int Strekozoid::Init()
-{
-    InitInsect(*this, Dragonfly);
-    return 1;
-}
-int Strekozoid::Wait()
-{
-    WaitInsect(*this, wings, Dragonfly);
-    return 1;
-}
-int Strekozoid::Prepare()
-{
-    PrepareInsect(*this, wings, Dragonfly, FastWings);
-    return 1;
-}
-int Strekozoid::Act()
-{
-    ActInsect(*this, wings, Dragonfly);
-    return 1;
-}
-int Strekozoid::Die()
-{
-    DieInsect(*this, wings, Dragonfly);
-    return 1;
-}
+int Strekozoid::Init() { return InitInsect(*this, Dragonfly); }
+int Strekozoid::Wait() { return WaitInsect(*this, wings, Dragonfly); }
+int Strekozoid::Prepare() { return PrepareInsect(*this, wings, Dragonfly, FastWings); }
+int Strekozoid::Act() { return ActInsect(*this, wings, Dragonfly); }
+int Strekozoid::Die() { return DieInsect(*this, wings, Dragonfly); }
 
-int FlyBug::Init()
-{
-    InitInsect(*this, FlyingBug);
-    return 1;
-}
-int FlyBug::Wait()
-{
-    WaitInsect(*this, wings, FlyingBug);
-    return 1;
-}
-int FlyBug::Prepare()
-{
-    PrepareInsect(*this, wings, FlyingBug, FastWings);
-    return 1;
-}
-int FlyBug::Act()
-{
-    ActInsect(*this, wings, FlyingBug);
-    return 1;
-}
-int FlyBug::Die()
-{
-    DieInsect(*this, wings, FlyingBug);
-    return 1;
-}
+int FlyBug::Init() { return InitInsect(*this, FlyingBug); }
+int FlyBug::Wait() { return WaitInsect(*this, wings, FlyingBug); }
+int FlyBug::Prepare() { return PrepareInsect(*this, wings, FlyingBug, FastWings); }
+int FlyBug::Act() { return ActInsect(*this, wings, FlyingBug); }
+int FlyBug::Die() { return DieInsect(*this, wings, FlyingBug); }
 
-int StrekozoidPassive::Init()
-{
-    InitInsect(*this, Butterfly);
-    return 1;
-}
-int StrekozoidPassive::Wait()
-{
-    WaitInsect(*this, wings, Butterfly);
-    return 1;
-}
-int StrekozoidPassive::Prepare()
-{
-    PrepareInsect(*this, wings, Butterfly, ButterflyWings);
-    return 1;
-}
+int StrekozoidPassive::Init() { return InitInsect(*this, Butterfly); }
+int StrekozoidPassive::Wait() { return WaitInsect(*this, wings, Butterfly); }
+int StrekozoidPassive::Prepare() { return PrepareInsect(*this, wings, Butterfly, ButterflyWings); }
 int StrekozoidPassive::Act()
 {
     // It flits from point to point around the middle of the view, and never fires.
