@@ -23,6 +23,8 @@
 #include "world/effects/BonusSistem.h"
 #include "world/effects/EffectsManager.h"
 
+#include <algorithm>
+
 int AltEnterArmed = 0;
 Intro* ActiveIntro = nullptr;
 Menu* ActiveMenu = nullptr;
@@ -30,6 +32,15 @@ LevelManager* ActiveLevelManager = nullptr;
 Editor* ActiveEditor = nullptr;
 
 float Application::playTime = 0.0f;
+
+namespace {
+
+// The longest step the world takes in one frame. A stall (a debugger, a suspended laptop)
+// would otherwise throw the bee, the shots and the debris through what they should hit or
+// past the cells being updated; the frame timer itself keeps real time.
+constexpr float LongestWorldStep = 0.1f;
+
+} // namespace
 
 int Application::InitGame()
 {
@@ -59,6 +70,8 @@ void Application::PlayFrame()
     if (plat::IsKeyDown(plat::key::Backspace))
         AppState = AppStateId::CreateEditor;
     if (OverlayState == OverlayPlay) {
+        float realSeconds = FrameSeconds;
+        FrameSeconds = std::min(FrameSeconds, LongestWorldStep);
         CellManager::Update();
         Player::Update();
         EffectsManager::Update();
@@ -73,6 +86,7 @@ void Application::PlayFrame()
             if (WorkingPlayerState.hintPending[2] == 1 && playTime > 60.0f)
                 ShowHint(6);
         }
+        FrameSeconds = realSeconds;
     }
     UpdateOverlay();
     RenderGameFrame();

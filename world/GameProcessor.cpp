@@ -152,21 +152,22 @@ EnemyObject* CreateEnemyObject(const EnemyTypeRow& row, const EnemyEntry& e, int
     return o;
 }
 
-const EnvTypeRow* FindEnvTypeRow(int typeId)
+namespace {
+
+template <class Rows>
+auto FindRow(const Rows& rows, int typeId) -> decltype(&*std::begin(rows))
 {
-    for (const EnvTypeRow& row : EnvTypeRows)
+    for (const auto& row : rows)
         if (typeId >= row.first && typeId <= row.last)
             return &row;
     return nullptr;
 }
 
-const EnemyTypeRow* FindEnemyTypeRow(int typeId)
-{
-    for (const EnemyTypeRow& row : EnemyTypeRows)
-        if (typeId >= row.first && typeId <= row.last)
-            return &row;
-    return nullptr;
-}
+} // namespace
+
+const EnvTypeRow* FindEnvTypeRow(int typeId) { return FindRow(EnvTypeRows, typeId); }
+
+const EnemyTypeRow* FindEnemyTypeRow(int typeId) { return FindRow(EnemyTypeRows, typeId); }
 
 bool InsideUpdateWindow(float x, float y, float z)
 {

@@ -39,8 +39,8 @@ int LevelManager::Initialaze_Level_Manager()
     LightManager::Init();
     ShadowPlane::Init();
     StartHut();
-    // Not one of the build's steps of old: the renderer's first meeting with each state
-    // happens here rather than in a play frame.
+    // Beyond the build's own steps: every render state play will meet is met once here,
+    // unseen, so that no play frame stalls on the renderer's first use of it.
     WarmLevelRenderStates();
     Timer::Reset();
     int theme = LevelMusicTheme(WorkingPlayerState.level);

@@ -178,6 +178,9 @@ private:
     friend class Device;
     Surface() = default;
     ~Surface() = default;
+    // Surfaces are saved and restored every frame (the shadow pass): released ones are kept
+    // for the next Get, so a frame allocates none.
+    static Surface* Take();
     Texture* texture_ = nullptr; // null: the device's own back buffer or depth buffer
     bool depth_ = false;
     uint32_t level_ = 0;

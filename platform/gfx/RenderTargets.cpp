@@ -8,18 +8,39 @@ namespace gfx {
 
 using namespace gl;
 
+namespace {
+
+constexpr int SpareSurfaceCount = 8;
+Surface* g_spareSurfaces[SpareSurfaceCount] = {};
+int g_spareCount = 0;
+
+} // namespace
+
+Surface* Surface::Take()
+{
+    Surface* s = g_spareCount > 0 ? g_spareSurfaces[--g_spareCount] : new Surface();
+    s->texture_ = nullptr;
+    s->depth_ = false;
+    s->level_ = 0;
+    return s;
+}
+
 void Surface::Release()
 {
     if (texture_)
         texture_->Release();
-    delete this;
+    texture_ = nullptr;
+    if (g_spareCount < SpareSurfaceCount)
+        g_spareSurfaces[g_spareCount++] = this;
+    else
+        delete this;
 }
 
 Result Device::GetRenderTarget(Surface** out)
 {
     if (!out)
         return InvalidCall;
-    auto* s = new Surface();
+    Surface* s = Surface::Take();
     s->texture_ = core_->colorTarget;
     if (s->texture_)
         ++s->texture_->refs_;
@@ -34,7 +55,7 @@ Result Device::GetDepthStencilSurface(Surface** out)
     *out = nullptr;
     if (!core_->depthBound)
         return Fail;
-    auto* s = new Surface();
+    Surface* s = Surface::Take();
     s->depth_ = true;
     *out = s;
     return Ok;
@@ -47,7 +68,7 @@ Result Device::GetSurfaceLevel(Texture* texture, uint32_t level, Surface** out)
     *out = nullptr;
     if (!texture || level >= texture->levels_)
         return InvalidCall;
-    auto* s = new Surface();
+    Surface* s = Surface::Take();
     s->texture_ = texture;
     s->level_ = level;
     ++texture->refs_;

@@ -8,6 +8,7 @@
 #include "engine/Graphics.h"
 #include "harness/GameHarness.h"
 #include "harness/ScreenFrame.h"
+#include "harness/WindowedOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -19,29 +20,17 @@
 namespace fonttest {
 
 // Rows of the video mode table.
-constexpr int Mode800x600 = 3;
-constexpr int Mode1024x768 = 5;
+constexpr int Mode800x600 = harness::VideoMode800x600;
+constexpr int Mode1024x768 = harness::VideoMode1024x768;
 
-inline std::string OptionsRecord(int videoMode)
-{
-    Options o{};
-    o.soundVolume = 20;
-    o.musicVolume = 10;
-    o.videoMode = videoMode;
-    o.lightQuality = 1;
-    o.fullScreen = 0;
-    return std::string(reinterpret_cast<const char*>(&o), sizeof o);
-}
+inline std::string OptionsRecord(int videoMode) { return harness::WindowedOptions(videoMode); }
 
 class VideoModeGame : public harness::GameHarness {
 public:
     explicit VideoModeGame(int videoMode, harness::DataSet data = harness::DataSet::EmptyDataFolder)
         : harness::GameHarness(data)
     {
-        // A mirrored data set holds links: replace the link, never write through it.
-        std::error_code ec;
-        std::filesystem::remove(Dir().PathOf("DATA/options.dat"), ec);
-        Dir().Write("DATA/options.dat", OptionsRecord(videoMode));
+        harness::UseWindowedOptions(Dir(), videoMode);
     }
 
     int Width() const { return static_cast<int>(VideoModes[GameOptions.videoMode].width); }

@@ -1,12 +1,17 @@
 #pragma once
-// What the soak tests share: a game started into a level in a small window with plain lights,
-// and the check that play keeps every position it moves on the finite numbers (the scroll,
-// each object of the populated cells, and the pose and each part of the enemy layer's objects).
+// What the soak tests share: a game started windowed into a level, and the checks that play
+// keeps every value it moves on the finite numbers: the scroll, each object of the populated
+// cells with the pose and each part of the enemy layer's objects, and the live entries of the
+// effect pools.
 #include "app/AppState.h"
-#include "app/Options.h"
 #include "harness/GameHarness.h"
+#include "harness/WindowedOptions.h"
 #include "world/CellManager.h"
 #include "world/GameProcessor.h"
+#include "world/effects/BonusSistem.h"
+#include "world/effects/DebrisSystem.h"
+#include "world/effects/ParticleSystem.h"
+#include "world/effects/ShotSystem.h"
 #include "world/objects/EnemyObject.h"
 #include "world/objects/EnvObject.h"
 
@@ -16,19 +21,55 @@
 // Use as ASSERT_TRUE(StartSoakLevel(game, level)).
 inline bool StartSoakLevel(harness::GameHarness& game, int level)
 {
-    constexpr int Mode640x480 = 1; // a row of the video mode table
     if (!harness::GeneratedDataAvailable())
         return false;
-    Options options{};
-    options.videoMode = Mode640x480;
-    options.lightQuality = 1;
-    game.Dir().Write("DATA/options.dat", std::string(reinterpret_cast<const char*>(&options), sizeof options));
+    harness::UseWindowedOptions(game.Dir(), harness::VideoMode640x480);
     return game.Start() && game.StartLevel(level);
 }
 
 inline bool Finite(const mathx::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-// The first position that is not finite, described; empty when all are.
+inline bool Finite(const mathx::Matrix& m)
+{
+    for (const auto& row : m.m)
+        for (float f : row)
+            if (!std::isfinite(f))
+                return false;
+    return true;
+}
+
+// The first live pool entry with a value that is not finite, described; empty when all are.
+inline std::string NonFiniteInPools()
+{
+    for (int s = 0; s < ShotSlotCount; ++s) {
+        const ShotRecord& r = ShotSystem::records[s];
+        if (r.used && (!Finite(r.position) || !Finite(r.world)))
+            return "shot " + std::to_string(s);
+    }
+    for (int s = 0; s < ParticleCapacity; ++s) {
+        const ParticleRecord& p = ParticleSystem::records[s];
+        bool vertices = true;
+        for (int v = 0; v < QuadVertexCount; ++v) {
+            const ColoredVertex& c = ParticleSystem::vertices[QuadVertexCount * s + v];
+            vertices = vertices && std::isfinite(c.x) && std::isfinite(c.y) && std::isfinite(c.z);
+        }
+        if (p.used && (!Finite(p.position) || !std::isfinite(p.colourT) || !std::isfinite(p.phaseTimer) || !vertices))
+            return "particle " + std::to_string(s);
+    }
+    for (int s = 0; s < DebrisCapacity; ++s) {
+        const DebrisRecord& d = DebrisSystem::records[s];
+        if (d.used && (!Finite(d.position) || !Finite(d.direction) || !std::isfinite(d.speed) || !Finite(d.world)))
+            return "debris piece " + std::to_string(s);
+    }
+    for (int s = 0; s < BonusCapacity; ++s) {
+        const BonusRecord& b = BonusSistem::records[s];
+        if (b.kind != BonusFree && (!Finite(b.position) || !std::isfinite(b.bobHeight) || !Finite(b.world)))
+            return "bonus " + std::to_string(s);
+    }
+    return {};
+}
+
+// The first position or pose that is not finite, described; empty when all are.
 inline std::string NonFinitePosition()
 {
     if (!Finite(ScrollPosition))
@@ -41,13 +82,11 @@ inline std::string NonFinitePosition()
                 return "environment object " + std::to_string(i) + " of cell " + std::to_string(p.cell);
         for (int i = 0; i < p.enemyCount; ++i) {
             const EnemyObject& o = *p.enemyObjects[i];
-            if (!Finite(o.position) || !Finite(o.rotation))
+            if (!Finite(o.position) || !Finite(o.rotation) || !Finite(o.world))
                 return "enemy-layer object " + std::to_string(i) + " of cell " + std::to_string(p.cell);
-            for (int j = 0; j < o.partCount; ++j) {
-                const mathx::Matrix& m = o.parts[j].world;
-                if (!Finite(o.parts[j].worldPosition) || !Finite({m.m[3][0], m.m[3][1], m.m[3][2]}))
+            for (int j = 0; j < o.partCount; ++j)
+                if (!Finite(o.parts[j].worldPosition) || !Finite(o.parts[j].world))
                     return "a part of enemy-layer object " + std::to_string(i) + " of cell " + std::to_string(p.cell);
-            }
         }
     }
     return {};
@@ -61,5 +100,5 @@ inline std::string SoakFrame(harness::GameHarness& game, int frame)
         return "no frame ran";
     if (AppState != AppStateId::PlayLevel)
         return "play ended";
-    return NonFinitePosition();
+    return NonFinitePosition() + NonFiniteInPools();
 }

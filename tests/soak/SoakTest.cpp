@@ -1,12 +1,20 @@
 // Every level flown for three minutes of game time at 20 ms frames under seeded random mouse
-// motion and both buttons, drawing every tenth frame: nothing may crash, trip a sanitizer or
-// put a position of the scroll or of any object off the finite numbers.
+// motion and both buttons, with the effect pools kept busy by random shots, effects, debris,
+// bonuses and blob shadows, drawing every tenth frame: nothing may crash, trip a sanitizer or
+// put a position of the scroll, of any object or of anything in the pools off the finite numbers.
 #include "app/AppState.h"
-#include "app/Options.h"
 #include "SoakFlight.h"
 #include "harness/GameHarness.h"
+#include "harness/WindowedOptions.h"
 #include "world/CellManager.h"
 #include "world/GameProcessor.h"
+#include "world/Player.h"
+#include "world/PlayerState.h"
+#include "world/effects/BonusSistem.h"
+#include "world/effects/DebrisSystem.h"
+#include "world/effects/ParticleSystem.h"
+#include "world/effects/ShadowSprites.h"
+#include "world/effects/ShotSystem.h"
 #include "world/objects/EnemyObject.h"
 #include "world/objects/EnvObject.h"
 
@@ -20,6 +28,36 @@ namespace {
 
 constexpr int FramesPerLevel = 3 * 60 * 50;
 
+// What the bee and the enemies will ask of the effect pools, at random around the view; some
+// bonuses fall where the bee is, so that collecting runs too.
+void KeepPoolsBusy(std::mt19937& random, int shadows[8])
+{
+    std::uniform_int_distribution<int> chance(0, 99), across(-150, 150), along(-40, 400), kind(-1, 9), cell(0, 15);
+    mathx::Vector3 at{ScrollPosition.x + across(random), static_cast<float>(chance(random)), ScrollPosition.z + along(random)};
+    if (chance(random) < 20)
+        ShotSystem::Fire(chance(random) % 2, chance(random) % ShotTypeCount, at, {0, across(random) * 0.01f, 0});
+    if (chance(random) < 30)
+        ParticleSystem::EmitEffect(kind(random), at, 0.5f + chance(random) * 0.05f);
+    if (chance(random) < 3)
+        DebrisSystem::Spawn(at.x, at.y, at.z, chance(random) % 3, chance(random) % 10, chance(random) * 0.02f);
+    if (chance(random) < 4) {
+        mathx::Vector3 drop = chance(random) < 50 ? PlayerPosition : at;
+        int which = chance(random) % 3;
+        if (which == 0)
+            BonusSistem::Drop(1 + chance(random) % BonusLastKind, drop.x, 3, drop.z);
+        else if (which == 1)
+            BonusSistem::DropRandom(drop.x, 3, drop.z);
+        else
+            BonusSistem::DropMixed(drop.x, 3, drop.z);
+    }
+    if (chance(random) < 10) {
+        int& shadow = shadows[chance(random) % 8];
+        if (shadow != NoShadow)
+            ShadowSprites::Remove(shadow);
+        shadow = ShadowSprites::Add(at.x, 0.5f, at.z, cell(random), 1 + chance(random) % 10);
+    }
+}
+
 class Soak : public ::testing::TestWithParam<int> {};
 
 TEST_P(Soak, ThreeMinutesOfRandomPlay)
@@ -31,7 +69,10 @@ TEST_P(Soak, ThreeMinutesOfRandomPlay)
     std::mt19937 random(20260 + static_cast<unsigned>(level));
     std::uniform_int_distribution<int> motion(-40, 40), chance(0, 99);
     bool left = false, right = false;
+    int shadows[8] = {NoShadow, NoShadow, NoShadow, NoShadow, NoShadow, NoShadow, NoShadow, NoShadow};
+    WorkingPlayerState.selectedWeapon = 1 + level % 4;
     for (int frame = 0; frame < FramesPerLevel; ++frame) {
+        KeepPoolsBusy(random, shadows);
         game.MoveMouse(motion(random), motion(random));
         if (chance(random) < 5) {
             left = !left;
