@@ -57,6 +57,17 @@ protected:
         }
         return moved;
     }
+    // Seeds the shared sequence so that its next draw lets a random drop through (one in three).
+    static void SeedPlacingDrop()
+    {
+        uint32_t seed = 1;
+        for (;; ++seed) {
+            plat::SeedRand(seed);
+            if (plat::Rand() % 3 == 1)
+                break;
+        }
+        plat::SeedRand(seed);
+    }
     static int FlashingLights()
     {
         int n = 0;
@@ -215,6 +226,8 @@ TEST_F(Props, EachSmallBreakablePropLeavesItsBrokenModelAndItsShadowOrBonusByTyp
         if (c.bonusDrawn) {
             EXPECT_FLOAT_EQ(Bonuses()[0]->position.x, 20.0f);
         }
+        o.ReleaseShadows();
+        EXPECT_EQ(UsedShadows(), shadows);
     }
 }
 
@@ -251,9 +264,13 @@ TEST_F(Props, AFallingPropFallsOnlyOnceItsHolderIsOffThenShattersAndBreaksApart)
     EXPECT_LT(o.parts[1].centre.y, 3.5f);
     EXPECT_EQ(UsedDebris(), 6);
     EXPECT_EQ(FlashingLights(), lightsBefore + 1);
-    // The break-apart: part 0 stays, a random bonus may come, the pieces move at once.
+    // The break-apart: part 0 stays, a random bonus (here let through), the pieces move at once.
     EXPECT_EQ(o.state, EnemyDying);
+    const int shadowsBefore = UsedShadows();
+    SeedPlacingDrop();
     Step(o);
+    ASSERT_EQ(Bonuses().size(), 1u);
+    EXPECT_FLOAT_EQ(Bonuses()[0]->position.z, 150.0f);
     EXPECT_EQ(CodesOf<FallingProp>(o), (std::vector<int>{NotifyPartShotOff, NotifyDying}));
     EXPECT_EQ(o.parts[0].visible, 1);
     EXPECT_EQ(o.parts[1].visible + o.parts[2].visible, 0);
@@ -262,6 +279,7 @@ TEST_F(Props, AFallingPropFallsOnlyOnceItsHolderIsOffThenShattersAndBreaksApart)
         EXPECT_NE(o.parts[j].shadowSlot, NoShadow) << j;
     o.ReleaseShadows();
     EXPECT_EQ(Shadows(o), 0);
+    EXPECT_EQ(UsedShadows(), shadowsBefore);
 }
 
 TEST_F(Props, AFallingPartShotDuringItsFallBreaksTheProp)
@@ -308,9 +326,16 @@ TEST_F(Props, ACrossingPropEntersFromTheSideAndItsLoadIsHitOnlyNearTheMiddle)
         const float x = o.world.m[3][0];
         EXPECT_NEAR(x, c.side + c.speed * 6.02f, 0.05f);
         EXPECT_EQ(o.position.x, x);
+        for (BonusRecord& b : BonusSistem::records)
+            b.kind = BonusFree;
         ASSERT_GT(ShootOff(o, 1, {0, 12 - o.parts[1].centre.y, 0}), 0);
         EXPECT_EQ(o.state, EnemyDying);
+        SeedPlacingDrop();
+        Step(o); // the break: a random bonus where the load was
+        ASSERT_EQ(Bonuses().size(), 1u);
+        EXPECT_FLOAT_EQ(Bonuses()[0]->position.x, o.position.x);
         EXPECT_EQ(o.parts[0].visible, 1);
+        EXPECT_EQ(o.parts[1].visible, 0);
         // The carrier crosses on while the pieces fall, and after they lie.
         float carrier = o.parts[0].world.m[3][0];
         ASSERT_TRUE(StepUntilState(o, EnemyBeaten, 500));
