@@ -1,7 +1,8 @@
 // Every level flown for three minutes of game time at 20 ms frames under seeded random mouse
-// motion and both buttons, with the effect pools kept busy by random shots, effects, debris,
+// motion and both buttons, the bee's secondary weapon changed now and then by its hidden
+// control, with the effect pools kept busy by random shots, effects, debris,
 // bonuses and blob shadows, drawing every tenth frame: nothing may crash, trip a sanitizer or
-// put a position of the scroll, of any object or of anything in the pools off the finite numbers.
+// put a position of the scroll, the bee, any object or anything in the pools off the finite numbers.
 #include "app/AppState.h"
 #include "SoakFlight.h"
 #include "harness/GameHarness.h"
@@ -82,10 +83,20 @@ TEST_P(Soak, ThreeMinutesOfRandomPlay)
             right = !right;
             right ? game.PressRight() : game.ReleaseRight();
         }
+        // C and O held, one wheel step, released the next frame.
+        if (frame % 250 == 100) {
+            game.KeyDown('C');
+            game.KeyDown('O');
+            game.Wheel(chance(random) < 50 ? 1 : -1);
+        } else if (frame % 250 == 101) {
+            game.KeyUp('C');
+            game.KeyUp('O');
+        }
         std::string bad = SoakFrame(game, frame);
         ASSERT_TRUE(bad.empty()) << bad << " at frame " << frame;
     }
     EXPECT_GT(ScrollPosition.z, 1000.0f);
+    EXPECT_LT(WorkingPlayerState.cartridges, 200); // the secondary weapons fired
     game.DrawFrames(true);
     EXPECT_EQ(game.Finish(), 0);
 }
