@@ -4,6 +4,7 @@
 
 #include "engine/Camera.h"
 #include "world/PlayerCrash.h"
+#include "world/RepairDroids.h"
 #include "world/effects/BonusSistem.h"
 
 #include <filesystem>
@@ -116,6 +117,26 @@ TEST_F(BeeFrames, TheBeeFiresABurstOverItsShadow)
     ToScreen(under, f.width, f.height, sx, sy);
     ToScreen({under.x - 40.0f, 0.0f, under.z}, f.width, f.height, ox, oy);
     EXPECT_LT(AreaLuma(f, sx, sy, 4), 0.75 * AreaLuma(f, ox, oy, 4)) << "shadow at " << sx << "," << sy << ", ground at " << ox << "," << oy;
+}
+
+TEST_F(BeeFrames, TheRepairDroidsGlowAroundTheBee)
+{
+    ASSERT_TRUE(Play(1));
+    game.RunFrames(50);
+    WorkingPlayerState.energy = 0;
+    WorkingPlayerState.repairDroids = 1;
+    // Three quarters of a turn: the two droids pass over the bee's back, in the camera's sight.
+    game.RunFrames(37);
+    ASSERT_EQ(Player::repairing, 1);
+    Frame f = Capture("bee_repair.png");
+    EXPECT_EQ(MagentaPixels(f), 0);
+    // Each droid adds its glow to what lies behind it.
+    for (int k = 0; k < 2; ++k) {
+        mathx::Vector3 droid = mathx::Vec3TransformCoord({k == 0 ? -18.0f : 18.0f, 0, 0}, RepairDroidMatrices[k]);
+        int x = 0, y = 0;
+        ToScreen(droid, f.width, f.height, x, y);
+        EXPECT_GT(AreaLuma(f, x, y, 2), 150.0) << "droid " << k << " at " << x << "," << y;
+    }
 }
 
 TEST_F(BeeFrames, TheCrashThrowsThePiecesOut)
