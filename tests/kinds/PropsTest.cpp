@@ -231,6 +231,48 @@ TEST_F(Props, EachSmallBreakablePropLeavesItsBrokenModelAndItsShadowOrBonusByTyp
     }
 }
 
+// The bee flying into a small prop breaks it as a shot does; what that costs is the type's
+// take, 0 for all but 435 (424 and 437 like their neighbours).
+TEST_F(Props, TouchedASmallBreakablePropCostsItsTakeAndBreaks)
+{
+    const struct {
+        int typeId, take, shadow;
+    } cases[] = {{424, 0, 0}, {425, 0, 1}, {431, 0, 1}, {435, 90, 0}, {436, 0, 0}, {437, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typeId);
+        ClearLevelStatistics();
+        WorkingPlayerState.levelHoney = 100;
+        spy->Clear();
+        EnemyObject& o = Make(c.typeId, {-30, 0, 100}, {}, BadMushroomModel);
+        Step(o, 2);
+        ASSERT_EQ(o.state, EnemyActing);
+        const int shadows = UsedShadows();
+        PlayerPosition = PartAt(o, 0);
+        Step(o);
+        EXPECT_EQ(o.state, EnemyBeaten);
+        EXPECT_EQ(o.parts[0].visible, 0);
+        EXPECT_FLOAT_EQ(WorkingPlayerState.levelHoney, 100.0f - c.take);
+        EXPECT_EQ(LevelStatistics.NumLoseHoney, -c.take);
+        EXPECT_EQ(spy->Count(SfxBeeToBadMush), 1);
+        EXPECT_EQ(WorkingPlayerState.kills, 0);
+        EXPECT_EQ(UsedShadows() - shadows, c.shadow);
+        if (c.shadow) { // under the prop, not at the world's origin
+            const ColoredVertex* quad = &ShadowSprites::vertices[ShadowSprites::SlotOf(o.parts[0].shadowSlot) * QuadVertexCount];
+            float x = 0, z = 0;
+            for (int v = 0; v < QuadVertexCount; ++v) {
+                x += quad[v].x / QuadVertexCount;
+                z += quad[v].z / QuadVertexCount;
+            }
+            EXPECT_NEAR(x, PartAt(o, 0).x, 0.5f);
+            EXPECT_NEAR(z, PartAt(o, 0).z, 0.5f);
+        }
+        Step(o, 5); // broken once: nothing more to take
+        EXPECT_FLOAT_EQ(WorkingPlayerState.levelHoney, 100.0f - c.take);
+        o.ReleaseShadows();
+        PlayerPosition = {0, 25, -1000};
+    }
+}
+
 TEST_F(Props, AFallingPropFallsOnlyOnceItsHolderIsOffThenShattersAndBreaksApart)
 {
     EnemyObject& o = MakeHeardOne<FallingProp>(547, {0, 0, 150}, {}, FlytrapModel);
