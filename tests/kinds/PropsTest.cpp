@@ -145,6 +145,49 @@ TEST_F(Props, ShotOnItsFirstPartABreakablePropBreaksAndItsPiecesFlyLandAndLeaveS
     EXPECT_EQ(Shadows(o), 0);
 }
 
+// Where the pieces of a broken prop come to lie: each in its blob shadow, or without one when
+// the shadow pool is full; pieces that start in the ground stay there and cast none.
+TEST_F(Props, PiecesLandInTheirShadowsUnlessThePoolIsFullOrTheyStartInTheGround)
+{
+    const struct {
+        float y;
+        int poolFull;
+        int shadows; // 1: every piece gets one
+    } cases[] = {{0, 0, 1}, {0, 1, 0}, {-40, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.y << " " << c.poolFull);
+        EnemyObject& o = Make(371, {0, c.y, 100}, {}, BadMushroomModel);
+        Step(o, 2);
+        std::vector<int> filler;
+        for (int h; c.poolFull && (h = ShadowSprites::Add(0, 0, 500, 0, 5)) != NoShadow;)
+            filler.push_back(h);
+        const int shadowsBefore = UsedShadows();
+        PlayerPosition = PartAt(o, 0);
+        Step(o); // touched: broken, the pieces not moved yet
+        PlayerPosition = {0, 25, -1000};
+        ASSERT_EQ(o.state, EnemyDying);
+        std::vector<V> start;
+        for (int j = 2; j < o.partCount; ++j)
+            start.push_back(o.parts[j].worldPosition);
+        ASSERT_TRUE(StepUntilState(o, EnemyBeaten, 500));
+        for (int j = 2; j < o.partCount; ++j) {
+            const V& p = o.parts[j].worldPosition;
+            EXPECT_TRUE(Finite(p));
+            if (c.y < 0) {
+                EXPECT_EQ(p.y, start[j - 2].y) << j;
+            } else {
+                EXPECT_LT(p.y, 0.0f) << j;
+            }
+            EXPECT_EQ(o.parts[j].shadowSlot != NoShadow, c.shadows == 1) << j;
+        }
+        EXPECT_EQ(UsedShadows() - shadowsBefore, c.shadows ? o.partCount - 2 : 0);
+        o.ReleaseShadows();
+        for (int h : filler)
+            ShadowSprites::Remove(h);
+        EXPECT_EQ(UsedShadows(), shadowsBefore - static_cast<int>(filler.size()));
+    }
+}
+
 TEST_F(Props, TouchedABreakablePropCostsItsTakeAndBreaks)
 {
     EnemyObject& o = Make(399, {0, 0, 100}, {}, BadMushroomModel);
