@@ -86,7 +86,9 @@ inline std::string NonFinitePosition()
                 return "environment object " + std::to_string(i) + " of cell " + std::to_string(p.cell);
         for (int i = 0; i < p.enemyCount; ++i) {
             const EnemyObject& o = *p.enemyObjects[i];
-            if (!Finite(o.position) || !Finite(o.rotation) || !Finite(o.world))
+            // A heading gone NaN shows in the yaw and the matrices before any position.
+            if (!Finite(o.position) || !Finite(o.rotation) || !Finite(o.velocity) || !Finite(o.world) ||
+                !std::isfinite(o.targetHeading) || !Finite(o.gaugeMatrix))
                 return "enemy-layer object " + std::to_string(i) + " of cell " + std::to_string(p.cell);
             for (int j = 0; j < o.partCount; ++j)
                 if (!Finite(o.parts[j].worldPosition) || !Finite(o.parts[j].world))
