@@ -238,11 +238,13 @@ TEST(Models, EditorMarkersShowTheirOwnColoursFromTheSwatch)
             for (int c = 0; c < 3; ++c)
                 mean[c] += swatch.rgba[(static_cast<size_t>(y) * swatch.width + x) * 4 + c] / 255.0f / m.vertices.size();
         }
-        for (int c = 0; c < 3; ++c)
-            if (c == marker.channel)
+        for (int c = 0; c < 3; ++c) {
+            if (c == marker.channel) {
                 EXPECT_GT(mean[c], 0.9f) << "channel " << c;
-            else
+            } else {
                 EXPECT_LT(mean[c], 0.3f) << "channel " << c;
+            }
+        }
     }
 }
 
