@@ -107,6 +107,19 @@ using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
+// The machine's load average over the last minute: on a shared machine the wall-clock worst
+// frames follow it.
+double LoadAverage()
+{
+    double load = -1;
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &load) != 1)
+            load = -1;
+        std::fclose(f);
+    }
+    return load;
+}
+
 double Median(std::vector<double> v)
 {
     if (v.empty())
@@ -269,8 +282,10 @@ int main(int argc, char** argv)
     for (int i = 0; i < 5000 && AppState != AppStateId::RunMenu; ++i)
         loop.Run(1);
 
-    std::printf("play_bench: %d frames a level at 800 x 600, 20 ms steps, shader cache %s\n", frames,
-                std::getenv("MESA_SHADER_CACHE_DISABLE") ? std::getenv("MESA_SHADER_CACHE_DISABLE") : "(default)");
+    std::printf("play_bench: %d frames a level at 800 x 600, 20 ms steps, MESA_SHADER_CACHE_DISABLE=%s, "
+                "load average %.1f\n",
+                frames, std::getenv("MESA_SHADER_CACHE_DISABLE") ? std::getenv("MESA_SHADER_CACHE_DISABLE") : "(unset)",
+                LoadAverage());
     std::printf("%5s %8s %8s %8s %6s %8s %6s %7s %9s %8s %8s %8s %8s %6s\n", "level", "build", "median", "worst",
                 "w/med", "world", "world%", "draws", "triangles", "allocs", "steady", "allocmax", "replay", "ratio");
     std::vector<LevelFigures> all;
@@ -369,6 +384,7 @@ int main(int argc, char** argv)
     std::printf("columns: ms; world = the world update's median ms a frame; allocs = heap allocations a play frame "
                 "(mean), steady = their median, allocmax = the most in one frame (cells entering the view); "
                 "replay = the recorded draws replayed through plain OpenGL; ratio = game frame / replay\n");
+    std::printf("load average at the end %.1f\n", LoadAverage());
     AppState = AppStateId::Quit;
     loop.Run(2);
     plat::SetClockSource(nullptr);
