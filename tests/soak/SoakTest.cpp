@@ -4,6 +4,7 @@
 // bonuses and blob shadows, drawing every tenth frame: nothing may crash, trip a sanitizer or
 // put a position of the scroll, the bee, any object or anything in the pools off the finite numbers.
 #include "app/AppState.h"
+#include "SoakFlight.h"
 #include "harness/GameHarness.h"
 #include "harness/WindowedOptions.h"
 #include "world/CellManager.h"
@@ -29,48 +30,6 @@
 namespace {
 
 constexpr int FramesPerLevel = 3 * 60 * 50;
-
-bool Finite(const mathx::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-bool Finite(const mathx::Matrix& m)
-{
-    for (const auto& row : m.m)
-        for (float f : row)
-            if (!std::isfinite(f))
-                return false;
-    return true;
-}
-
-// The first live pool entry with a value that is not finite, described; empty when all are.
-std::string NonFiniteInPools()
-{
-    for (int s = 0; s < ShotSlotCount; ++s) {
-        const ShotRecord& r = ShotSystem::records[s];
-        if (r.used && (!Finite(r.position) || !Finite(r.world)))
-            return "shot " + std::to_string(s);
-    }
-    for (int s = 0; s < ParticleCapacity; ++s) {
-        const ParticleRecord& p = ParticleSystem::records[s];
-        bool vertices = true;
-        for (int v = 0; v < QuadVertexCount; ++v) {
-            const ColoredVertex& c = ParticleSystem::vertices[QuadVertexCount * s + v];
-            vertices = vertices && std::isfinite(c.x) && std::isfinite(c.y) && std::isfinite(c.z);
-        }
-        if (p.used && (!Finite(p.position) || !std::isfinite(p.colourT) || !std::isfinite(p.phaseTimer) || !vertices))
-            return "particle " + std::to_string(s);
-    }
-    for (int s = 0; s < DebrisCapacity; ++s) {
-        const DebrisRecord& d = DebrisSystem::records[s];
-        if (d.used && (!Finite(d.position) || !Finite(d.direction) || !std::isfinite(d.speed) || !Finite(d.world)))
-            return "debris piece " + std::to_string(s);
-    }
-    for (int s = 0; s < BonusCapacity; ++s) {
-        const BonusRecord& b = BonusSistem::records[s];
-        if (b.kind != BonusFree && (!Finite(b.position) || !std::isfinite(b.bobHeight) || !Finite(b.world)))
-            return "bonus " + std::to_string(s);
-    }
-    return {};
-}
 
 // What the bee and the enemies will ask of the effect pools, at random around the view; some
 // bonuses fall where the bee is, so that collecting runs too.
@@ -112,44 +71,13 @@ void NoteKindsThatActed(std::set<int>& rows)
                 rows.insert(row->first);
 }
 
-// The first position that is not finite, described; empty when all are.
-std::string NonFinitePosition()
-{
-    if (!Finite(ScrollPosition))
-        return "the scroll";
-    if (!Finite(PlayerPosition) || !Finite(Player::localPosition) || !Finite(Player::rotation) ||
-        !Finite(Player::bodyMatrix) || !Finite(Player::leftWingMatrix) || !std::isfinite(WingAngle))
-        return "the bee";
-    for (const GameProcessor& p : GameProcessors) {
-        if (p.active != 1)
-            continue;
-        for (int i = 0; i < p.envCount; ++i)
-            if (!Finite(p.envObjects[i]->position))
-                return "environment object " + std::to_string(i) + " of cell " + std::to_string(p.cell);
-        for (int i = 0; i < p.enemyCount; ++i) {
-            const EnemyObject& o = *p.enemyObjects[i];
-            // A heading gone NaN shows in the yaw and the matrices before any position.
-            if (!Finite(o.position) || !Finite(o.rotation) || !Finite(o.velocity) || !Finite(o.world) ||
-                !std::isfinite(o.targetHeading) || !Finite(o.gaugeMatrix))
-                return "enemy-layer object " + std::to_string(i) + " of cell " + std::to_string(p.cell);
-            for (int j = 0; j < o.partCount; ++j)
-                if (!Finite(o.parts[j].worldPosition) || !Finite(o.parts[j].world))
-                    return "a part of enemy-layer object " + std::to_string(i) + " of cell " + std::to_string(p.cell);
-        }
-    }
-    return {};
-}
-
 class Soak : public ::testing::TestWithParam<int> {};
 
 TEST_P(Soak, ThreeMinutesOfRandomPlay)
 {
     const int level = GetParam();
-    ASSERT_TRUE(harness::GeneratedDataAvailable());
     harness::GameHarness game(harness::DataSet::Generated);
-    harness::UseWindowedOptions(game.Dir(), harness::VideoMode640x480);
-    ASSERT_TRUE(game.Start());
-    ASSERT_TRUE(game.StartLevel(level));
+    ASSERT_TRUE(StartSoakLevel(game, level));
 
     std::mt19937 random(20260 + static_cast<unsigned>(level));
     std::uniform_int_distribution<int> motion(-40, 40), chance(0, 99);
@@ -177,10 +105,7 @@ TEST_P(Soak, ThreeMinutesOfRandomPlay)
             game.KeyUp('C');
             game.KeyUp('O');
         }
-        game.DrawFrames(frame % 10 == 0);
-        ASSERT_EQ(game.RunFrames(1), 1) << "frame " << frame;
-        ASSERT_EQ(AppState, AppStateId::PlayLevel) << "frame " << frame;
-        std::string bad = NonFinitePosition() + NonFiniteInPools();
+        std::string bad = SoakFrame(game, frame);
         ASSERT_TRUE(bad.empty()) << bad << " at frame " << frame;
         NoteKindsThatActed(acted);
     }
