@@ -1,10 +1,11 @@
 // A scripted fly-through of every level of the generated data set at 800 x 600 on the
 // software renderer, a fixed number of frames per level at 20 ms steps of a stepping clock.
-// Per level it prints: the level build, the median and worst frame (each frame ends with
-// glFinish, so the drawing is really done), the world update per frame and its share of the
-// frame, the draw calls and triangles per frame, the heap allocations per play frame
-// (counted by this program's allocation hook) with every effect pool kept busy the way the
-// bee and the enemies will (shots, particle effects, debris, bonuses, blob shadows), and the ratio of the game's frame to the raw
+// Per level, in two stretches (its start and the approach to its boss), it prints: the level
+// build, the median and worst frame (each frame ends with glFinish, so the drawing is really
+// done), the world update per frame and its share of the frame, the draw calls and triangles
+// per frame, the heap allocations per play frame (counted by this program's allocation hook)
+// with every effect pool kept busy the way the bee and the enemies will (shots, particle
+// effects, debris, bonuses, blob shadows), and the ratio of the game's frame to the raw
 // OpenGL cost of the same draws, recorded in the device and replayed through plain OpenGL.
 // The bee fires too: both buttons held through the window's messages, weapon 4 on cartridges
 // that never run out, a repair droid at work now and then. The pools' peaks are printed.
@@ -254,6 +255,15 @@ FrameTimes PlayFrame(plat::SteppingClock& clock, int frame)
     return {Ms(t0, t2), Ms(t0, t1), ProcessCpuMs() - c0};
 }
 
+// Each level is flown in two stretches of half the frames, each from its own level build: from
+// the start cell, and from the row before the boss stop (the generated levels hold it in
+// cell 202, lane 2), where the boss comes into the window and the scroll stops for it.
+struct Stretch {
+    int startCell, frames;
+};
+
+std::vector<Stretch> Stretches(int frames) { return {{2, (frames + 1) / 2}, {197, std::max(1, frames / 2)}}; }
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -286,100 +296,105 @@ int main(int argc, char** argv)
                 "load average %.1f\n",
                 frames, std::getenv("MESA_SHADER_CACHE_DISABLE") ? std::getenv("MESA_SHADER_CACHE_DISABLE") : "(unset)",
                 LoadAverage());
-    std::printf("%5s %8s %8s %8s %6s %8s %6s %7s %9s %8s %8s %8s %8s %6s\n", "level", "build", "median", "worst",
+    std::printf("%6s %8s %8s %8s %6s %8s %6s %7s %9s %8s %8s %8s %8s %6s\n", "lv/at", "build", "median", "worst",
                 "w/med", "world", "world%", "draws", "triangles", "allocs", "steady", "allocmax", "replay", "ratio");
     std::vector<LevelFigures> all;
     for (int level = firstLevel; level <= lastLevel; ++level) {
-        FreshGameState();
-        WorkingPlayerState.level = level;
-        WorkingPlayerState.startCell = 2;
-        AppState = AppStateId::DestroyMenu; // as the menu hands over to a level
-        loop.Run(1);
-        auto b0 = Clock::now();
-        loop.Run(1); // the level build, then one cell manager and bee update
-        Device->FinishGl();
-        LevelFigures f;
-        f.buildMs = Ms(b0, Clock::now());
-        if (AppState != AppStateId::PlayLevel) {
-            std::fprintf(stderr, "play_bench: level %d did not start\n", level);
-            return 1;
-        }
-        WorkingPlayerState.selectedWeapon = 4;
-        plat::inject::MouseButton(0, true);
-        plat::inject::MouseButton(1, true);
-        loop.Run(3);
-
-        std::vector<double> total, world, cpu, ratios, replays, steady;
-        uint64_t allocationSum = 0;
-        PoolPeaks peaks;
-        auto counters0 = Device->DrawCounters();
-        for (int i = 0; i < frames; ++i) {
-            bool record = i % 10 == 5;
-            if (record)
-                Device->RecordDraws(true);
-            uint64_t before = Allocations;
-            CountingAllocations = true;
-            FrameTimes t = PlayFrame(clock, i);
-            CountingAllocations = false;
-            uint64_t made = Allocations - before;
-            peaks.Note();
-            if (record) {
-                Device->RecordDraws(false);
-                auto r0 = Clock::now();
-                Device->ReplayRecordedDraws();
-                Device->Present(); // the frame's own last step, through the same OpenGL calls
-                Device->FinishGl();
-                double replay = Ms(r0, Clock::now());
-                replays.push_back(replay);
-                ratios.push_back(replay > 0 ? t.total / replay : 0);
+        for (const Stretch& stretch : Stretches(frames)) {
+            const int stretchFrames = stretch.frames;
+            FreshGameState();
+            WorkingPlayerState.level = level;
+            WorkingPlayerState.startCell = stretch.startCell;
+            AppState = AppStateId::DestroyMenu; // as the menu hands over to a level
+            loop.Run(1);
+            auto b0 = Clock::now();
+            loop.Run(1); // the level build, then one cell manager and bee update
+            Device->FinishGl();
+            LevelFigures f;
+            f.buildMs = Ms(b0, Clock::now());
+            if (AppState != AppStateId::PlayLevel) {
+                std::fprintf(stderr, "play_bench: level %d did not start\n", level);
+                return 1;
             }
-            total.push_back(t.total);
-            world.push_back(t.world);
-            cpu.push_back(t.cpu);
-            if (made > 0)
-                f.allocatingWorstMs = std::max(f.allocatingWorstMs, t.total);
-            allocationSum += made;
-            f.allocationsMax = std::max(f.allocationsMax, made);
-            f.framesAllocating += made > 0 ? 1 : 0;
-            steady.push_back(static_cast<double>(made));
-        }
-        auto counters1 = Device->DrawCounters();
-        f.medianMs = Median(total);
-        auto worst = std::max_element(total.begin(), total.end());
-        f.worstMs = *worst;
-        f.worstFrame = static_cast<int>(worst - total.begin());
-        f.worldMs = Median(world);
-        f.cpuMedianMs = Median(cpu);
-        f.cpuWorstMs = *std::max_element(cpu.begin(), cpu.end());
-        f.draws = static_cast<double>(counters1.draws - counters0.draws) / frames;
-        f.triangles = static_cast<double>(counters1.triangles - counters0.triangles) / frames;
-        f.programsInPlay = static_cast<int>(counters1.programs - counters0.programs);
-        f.allocationsMean = static_cast<double>(allocationSum) / frames;
-        f.allocationsSteady = Median(steady);
-        f.ratio = Median(ratios);
-        f.replayMs = Median(replays);
-        all.push_back(f);
-        std::printf("%5d %8.1f %8.2f %8.2f %6.2f %8.3f %6.2f %7.1f %9.0f %8.2f %8.0f %8llu %8.2f %6.3f\n", level,
-                    f.buildMs, f.medianMs, f.worstMs, f.worstMs / f.medianMs, f.worldMs,
-                    100.0 * f.worldMs / f.medianMs, f.draws, f.triangles, f.allocationsMean, f.allocationsSteady,
-                    static_cast<unsigned long long>(f.allocationsMax), f.replayMs, f.ratio);
-        std::printf("      worst frame %d; frames allocating %d of %d (the slowest %.2f ms); programs built in play %d\n",
-                    f.worstFrame, f.framesAllocating, frames, f.allocatingWorstMs, f.programsInPlay);
-        std::printf("      process cpu a frame: median %.2f ms, worst %.2f ms, worst/median %.2f\n", f.cpuMedianMs,
-                    f.cpuWorstMs, f.cpuWorstMs / f.cpuMedianMs);
-        std::printf("      pools at most: shots %d/%d bee, %d/%d enemy; particles %d/%d; debris %d/%d; bonuses %d/%d\n",
-                    peaks.playerShots, PlayerShotSlots, peaks.enemyShots, ShotSlotCount - PlayerShotSlots,
-                    peaks.particles, ParticleCapacity, peaks.debris, DebrisCapacity, peaks.bonuses, BonusCapacity);
-        if (std::getenv("PLAY_BENCH_FRAMES"))
-            for (size_t i = 0; i < total.size(); ++i)
-                if (total[i] > 2.0 * f.medianMs)
-                    std::printf("      frame %zu: %.2f ms\n", i, total[i]);
-        std::fflush(stdout);
+            WorkingPlayerState.selectedWeapon = 4;
+            plat::inject::MouseButton(0, true);
+            plat::inject::MouseButton(1, true);
+            loop.Run(3);
 
-        plat::inject::MouseButton(0, false);
-        plat::inject::MouseButton(1, false);
-        AppState = AppStateId::DestroyLevel;
-        loop.Run(4);
+            std::vector<double> total, world, cpu, ratios, replays, steady;
+            uint64_t allocationSum = 0;
+            PoolPeaks peaks;
+            auto counters0 = Device->DrawCounters();
+            for (int i = 0; i < stretchFrames; ++i) {
+                bool record = i % 10 == 5;
+                if (record)
+                    Device->RecordDraws(true);
+                uint64_t before = Allocations;
+                CountingAllocations = true;
+                FrameTimes t = PlayFrame(clock, i);
+                CountingAllocations = false;
+                uint64_t made = Allocations - before;
+                peaks.Note();
+                if (record) {
+                    Device->RecordDraws(false);
+                    auto r0 = Clock::now();
+                    Device->ReplayRecordedDraws();
+                    Device->Present(); // the frame's own last step, through the same OpenGL calls
+                    Device->FinishGl();
+                    double replay = Ms(r0, Clock::now());
+                    replays.push_back(replay);
+                    ratios.push_back(replay > 0 ? t.total / replay : 0);
+                }
+                total.push_back(t.total);
+                world.push_back(t.world);
+                cpu.push_back(t.cpu);
+                if (made > 0)
+                    f.allocatingWorstMs = std::max(f.allocatingWorstMs, t.total);
+                allocationSum += made;
+                f.allocationsMax = std::max(f.allocationsMax, made);
+                f.framesAllocating += made > 0 ? 1 : 0;
+                steady.push_back(static_cast<double>(made));
+            }
+            auto counters1 = Device->DrawCounters();
+            f.medianMs = Median(total);
+            auto worst = std::max_element(total.begin(), total.end());
+            f.worstMs = *worst;
+            f.worstFrame = static_cast<int>(worst - total.begin());
+            f.worldMs = Median(world);
+            f.cpuMedianMs = Median(cpu);
+            f.cpuWorstMs = *std::max_element(cpu.begin(), cpu.end());
+            f.draws = static_cast<double>(counters1.draws - counters0.draws) / stretchFrames;
+            f.triangles = static_cast<double>(counters1.triangles - counters0.triangles) / stretchFrames;
+            f.programsInPlay = static_cast<int>(counters1.programs - counters0.programs);
+            f.allocationsMean = static_cast<double>(allocationSum) / stretchFrames;
+            f.allocationsSteady = Median(steady);
+            f.ratio = Median(ratios);
+            f.replayMs = Median(replays);
+            all.push_back(f);
+            std::printf("%2d/%-3d %8.1f %8.2f %8.2f %6.2f %8.3f %6.2f %7.1f %9.0f %8.2f %8.0f %8llu %8.2f %6.3f\n",
+                        level, stretch.startCell, f.buildMs, f.medianMs, f.worstMs, f.worstMs / f.medianMs, f.worldMs,
+                        100.0 * f.worldMs / f.medianMs, f.draws, f.triangles, f.allocationsMean, f.allocationsSteady,
+                        static_cast<unsigned long long>(f.allocationsMax), f.replayMs, f.ratio);
+            std::printf("      worst frame %d; frames allocating %d of %d (the slowest %.2f ms); "
+                        "programs built in play %d\n",
+                        f.worstFrame, f.framesAllocating, stretchFrames, f.allocatingWorstMs, f.programsInPlay);
+            std::printf("      process cpu a frame: median %.2f ms, worst %.2f ms, worst/median %.2f\n", f.cpuMedianMs,
+                        f.cpuWorstMs, f.cpuWorstMs / f.cpuMedianMs);
+            std::printf("      pools at most: shots %d/%d bee, %d/%d enemy; particles %d/%d; debris %d/%d; "
+                        "bonuses %d/%d\n",
+                        peaks.playerShots, PlayerShotSlots, peaks.enemyShots, ShotSlotCount - PlayerShotSlots,
+                        peaks.particles, ParticleCapacity, peaks.debris, DebrisCapacity, peaks.bonuses, BonusCapacity);
+            if (std::getenv("PLAY_BENCH_FRAMES"))
+                for (size_t i = 0; i < total.size(); ++i)
+                    if (total[i] > 2.0 * f.medianMs)
+                        std::printf("      frame %zu: %.2f ms\n", i, total[i]);
+            std::fflush(stdout);
+
+            plat::inject::MouseButton(0, false);
+            plat::inject::MouseButton(1, false);
+            AppState = AppStateId::DestroyLevel;
+            loop.Run(4);
+        }
     }
     std::printf("columns: ms; world = the world update's median ms a frame; allocs = heap allocations a play frame "
                 "(mean), steady = their median, allocmax = the most in one frame (cells entering the view); "
