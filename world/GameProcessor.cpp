@@ -5,8 +5,11 @@
 #include "world/CellManager.h"
 #include "world/LevelData.h"
 #include "world/LevelMeshList.h"
+#include "world/objects/CaterpillarAndSnail.h"
 #include "world/objects/EnemyObject.h"
 #include "world/objects/EnvObject.h"
+#include "world/objects/Flower.h"
+#include "world/objects/WalkingInsects.h"
 
 #include <initializer_list>
 #include <string>
@@ -35,7 +38,15 @@ const EnvTypeRow EnvTypeRows[] = {
 
 // One row per enemy-layer class, in type-id order, added with its class:
 // {first, last, MakeEnemy<Kind>, &LevelStatisticsCounters::NumEnemy or nullptr}.
-constexpr std::initializer_list<EnemyTypeRow> EnemyTypeRows = {};
+constexpr std::initializer_list<EnemyTypeRow> EnemyTypeRows = {
+    {303, 322, MakeEnemy<Flower>, &LevelStatisticsCounters::NumFlower},
+    {350, 353, MakeEnemy<WaterBug>, &LevelStatisticsCounters::NumEnemy},
+    {464, 469, MakeEnemy<Snail>, &LevelStatisticsCounters::NumEnemy},
+    {478, 483, MakeEnemy<Caterpillar>, &LevelStatisticsCounters::NumEnemy},
+    {486, 491, MakeEnemy<BugEarth>, &LevelStatisticsCounters::NumEnemy},
+    {502, 505, MakeEnemy<SpiderEarth>, &LevelStatisticsCounters::NumEnemy},
+    {524, 527, MakeEnemy<Vodomer>, &LevelStatisticsCounters::NumEnemy},
+};
 
 // The level mesh of a type id, or null when no level mesh list holds it.
 Mesh* MeshOfType(int typeId)

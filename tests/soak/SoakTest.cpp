@@ -20,7 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <random>
+#include <set>
 #include <string>
 
 namespace {
@@ -99,6 +101,16 @@ void KeepPoolsBusy(std::mt19937& random, int shadows[8])
     }
 }
 
+// The first type id of each type-id row with an object that has acted (state 3 or later).
+void NoteKindsThatActed(std::set<int>& rows)
+{
+    for (const GameProcessor& p : GameProcessors)
+        for (int i = 0; p.active == 1 && i < p.enemyCount; ++i)
+            if (const EnemyTypeRow* row = FindEnemyTypeRow(p.enemyObjects[i]->typeId);
+                row && p.enemyObjects[i]->state >= EnemyActing)
+                rows.insert(row->first);
+}
+
 // The first position that is not finite, described; empty when all are.
 std::string NonFinitePosition()
 {
@@ -112,10 +124,12 @@ std::string NonFinitePosition()
                 return "environment object " + std::to_string(i) + " of cell " + std::to_string(p.cell);
         for (int i = 0; i < p.enemyCount; ++i) {
             const EnemyObject& o = *p.enemyObjects[i];
-            if (!Finite(o.position))
+            // A heading gone NaN shows in the yaw and the matrices before any position.
+            if (!Finite(o.position) || !Finite(o.rotation) || !Finite(o.velocity) || !Finite(o.world) ||
+                !std::isfinite(o.targetHeading) || !Finite(o.gaugeMatrix))
                 return "enemy-layer object " + std::to_string(i) + " of cell " + std::to_string(p.cell);
             for (int j = 0; j < o.partCount; ++j)
-                if (!Finite(o.parts[j].worldPosition))
+                if (!Finite(o.parts[j].worldPosition) || !Finite(o.parts[j].world))
                     return "a part of enemy-layer object " + std::to_string(i) + " of cell " + std::to_string(p.cell);
         }
     }
@@ -138,6 +152,7 @@ TEST_P(Soak, ThreeMinutesOfRandomPlay)
     bool left = false, right = false;
     int shadows[8] = {NoShadow, NoShadow, NoShadow, NoShadow, NoShadow, NoShadow, NoShadow, NoShadow};
     WorkingPlayerState.selectedWeapon = 1 + level % 4;
+    std::set<int> acted;
     for (int frame = 0; frame < FramesPerLevel; ++frame) {
         KeepPoolsBusy(random, shadows);
         game.MoveMouse(motion(random), motion(random));
@@ -154,6 +169,19 @@ TEST_P(Soak, ThreeMinutesOfRandomPlay)
         ASSERT_EQ(AppState, AppStateId::PlayLevel) << "frame " << frame;
         std::string bad = NonFinitePosition() + NonFiniteInPools();
         ASSERT_TRUE(bad.empty()) << bad << " at frame " << frame;
+        NoteKindsThatActed(acted);
+    }
+    std::string kinds;
+    for (int first : acted) {
+        kinds += ' ';
+        kinds += std::to_string(first);
+    }
+    std::printf("level %d: kinds that acted, by the first id of their row:%s\n", level, kinds.c_str());
+    EXPECT_TRUE(acted.count(303)) << "flowers";
+    // Two levels where the flowers, the four walkers and both crawlers all come into play.
+    if (level == 5 || level == 10) {
+        for (int first : {303, 350, 464, 478, 486, 502, 524})
+            EXPECT_TRUE(acted.count(first)) << "the kind of type " << first;
     }
     EXPECT_GT(ScrollPosition.z, 1000.0f);
     game.DrawFrames(true);

@@ -6,7 +6,10 @@
 #include "harness/SoundSpy.h"
 #include "world/CellManager.h"
 #include "world/objects/EnemyObject.h"
+#include "world/objects/CaterpillarAndSnail.h"
 #include "world/objects/EnvObject.h"
+#include "world/objects/Flower.h"
+#include "world/objects/WalkingInsects.h"
 
 #include <string>
 
@@ -66,6 +69,55 @@ TEST_F(GameProcessorTest, EnemyIdsInNoRowMakeNothingAndCountNothing)
     GameProcessors[1].InitCell(7);
     EXPECT_EQ(GameProcessors[1].enemyCount, 0);
     EXPECT_EQ(BytesOf(LevelStatistics), BytesOf(LevelStatisticsCounters{}));
+}
+
+const char* ClassOf(const EnemyObject* o)
+{
+    if (dynamic_cast<const Flower*>(o))
+        return "Flower";
+    if (dynamic_cast<const WaterBug*>(o))
+        return "WaterBug";
+    if (dynamic_cast<const Snail*>(o))
+        return "Snail";
+    if (dynamic_cast<const Caterpillar*>(o))
+        return "Caterpillar";
+    if (dynamic_cast<const BugEarth*>(o))
+        return "BugEarth";
+    if (dynamic_cast<const SpiderEarth*>(o))
+        return "SpiderEarth";
+    if (dynamic_cast<const Vodomer*>(o))
+        return "Vodomer";
+    return o ? "another" : "none";
+}
+
+TEST_F(GameProcessorTest, TheFlowerInsectAndCrawlerRowsAtTheirEdgesWithTheirCounters)
+{
+    const struct {
+        int typeId;
+        const char* kind;
+        int flowers, enemies; // counted at creation
+    } cases[] = {
+        {303, "Flower", 1, 0},      {322, "Flower", 1, 0},      {350, "WaterBug", 0, 1},    {353, "WaterBug", 0, 1},
+        {464, "Snail", 0, 1},       {469, "Snail", 0, 1},       {478, "Caterpillar", 0, 1}, {483, "Caterpillar", 0, 1},
+        {486, "BugEarth", 0, 1},    {491, "BugEarth", 0, 1},    {502, "SpiderEarth", 0, 1}, {505, "SpiderEarth", 0, 1},
+        {524, "Vodomer", 0, 1},     {527, "Vodomer", 0, 1},
+    };
+    std::vector<FakeMesh> meshes;
+    for (const auto& c : cases)
+        meshes.push_back({c.typeId, 5, 1});
+    UseMeshes(meshes);
+    for (const auto& c : cases) {
+        ClearLevelStatistics();
+        EnemyLevelData[7] = EnemyCellRecord{};
+        EnemyLevelData[7].entries[0] = Enemy(c.typeId, {0, 0, 100});
+        EnemyLevelData[7].count = 1;
+        GameProcessors[1].InitCell(7);
+        ASSERT_EQ(GameProcessors[1].enemyCount, 1) << c.typeId;
+        EXPECT_STREQ(ClassOf(GameProcessors[1].enemyObjects[0]), c.kind) << c.typeId;
+        EXPECT_EQ(LevelStatistics.NumFlower, c.flowers) << c.typeId;
+        EXPECT_EQ(LevelStatistics.NumEnemy, c.enemies) << c.typeId;
+        GameProcessors[1].DestoryGameProcessor();
+    }
 }
 
 TEST_F(GameProcessorTest, ObjectsComeFromTheUsedFlagsWhateverTheCountSays)

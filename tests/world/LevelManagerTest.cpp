@@ -4,6 +4,7 @@
 #include "sound/SoundManager.h"
 #include "world/CellManager.h"
 #include "world/GameProcessor.h"
+#include "world/LevelData.h"
 #include "world/LevelManager.h"
 #include "world/LevelMeshList.h"
 #include "world/LevelStatistics.h"
@@ -42,6 +43,15 @@ TEST(LevelManager, BuildsAndTearsDownInItsOrderAndLogsTheCountersOfTheStart)
     EXPECT_EQ(GameProcessors[0].active, 1);
     EXPECT_EQ(GameProcessors[0].cell, 2);
     EXPECT_EQ(ScrollPosition.z, 0.0f);
+    // The start cell's flowers count as they are made; nothing else there counts.
+    int flowers = 0;
+    for (const EnemyEntry& e : EnemyLevelData[2].entries)
+        flowers += e.used == 1 && e.typeId >= 303 && e.typeId <= 322 ? 1 : 0;
+    EXPECT_EQ(LevelStatistics.NumFlower, flowers);
+    const int honey = LevelStatistics.NumHoney;
+    EXPECT_EQ(honey > 0, flowers > 0);
+    const std::string row = "3;" + std::to_string(flowers) + ";0;0;" + std::to_string(honey) +
+                            ";0;-3;0;0;0;0;0;0;0;0;0;  -  \n";
     ASSERT_EQ(manager.Destroy_Level_Manager(), 1);
     EXPECT_EQ(LevelMeshes, nullptr);
     for (const GameProcessor& p : GameProcessors)
@@ -53,7 +63,7 @@ TEST(LevelManager, BuildsAndTearsDownInItsOrderAndLogsTheCountersOfTheStart)
                         "DestoryGameProcessor -  - 2\n", "Destroy Cell Manager -  OK\n",
                         "DeleteLevelTexturelList -  OK \n", "DeleteLevelMeshList -  OK \n",
                         "LevelManager -  Destroy_Level_Manager\n", "Statistics -  \n", "NumLoseHoney  - -3\n",
-                        "NumTatalHuney  - 0\n", "3;0;0;0;0;0;-3;0;0;0;0;0;0;0;0;0;  -  \n"});
+                        "NumTatalHuney  - 0\n", row.c_str()});
     EXPECT_EQ(game.Finish(), 0);
 }
 

@@ -298,3 +298,14 @@ float Dist3(float x1, float y1, float z1, float x2, float y2, float z2)
     float dx = x1 - x2, dy = y1 - y2, dz = z1 - z2;
     return std::sqrt(std::fabs(dx * dx + dy * dy + dz * dz));
 }
+
+float HeadingTo(float x, float z, float px, float pz, float unchanged)
+{
+    float dx = px - x, dz = pz - z;
+    if (dz == 0.0f) {
+        if (dx == 0.0f)
+            return unchanged;
+        return dx > 0.0f ? 1.57079633f : -1.57079633f;
+    }
+    return std::atan(dx / dz);
+}

@@ -33,6 +33,11 @@ enum EnemyNotifyCode : int {
     NotifyIntoPlay = 11,
 };
 
+// The flowers' type ids: the crawlers look for them, the processor counts their lost honey.
+constexpr int FirstFlowerType = 303;
+constexpr int LastFlowerType = 322;
+inline bool IsFlowerType(int typeId) { return typeId >= FirstFlowerType && typeId <= LastFlowerType; }
+
 struct EnemyObjectPart {
     int texture;   // index into the level texture list
     int visible;   // drawn when 1
@@ -145,3 +150,9 @@ private:
 
 // The distance of two points: the square root of |dx^2 + dy^2 + dz^2|.
 float Dist3(float x1, float y1, float z1, float x2, float y2, float z2);
+
+// The yaw atan(dx / dz) from (x, z) towards (px, pz), in -pi/2 .. pi/2, heights ignored; each
+// kind adds its own half turn. Straight across (dz 0) it is a quarter turn by the sign of dx.
+// With the point exactly above or below (dx and dz both 0) there is no direction to face, and
+// the answer is `unchanged`, so that no heading is ever NaN.
+float HeadingTo(float x, float z, float px, float pz, float unchanged);
