@@ -9,6 +9,9 @@
 #include "world/objects/EnemyObject.h"
 #include "world/objects/EnvObject.h"
 #include "world/objects/Flower.h"
+#include "world/objects/FlyingInsects.h"
+#include "world/objects/HarmfulPlants.h"
+#include "world/objects/Props.h"
 #include "world/objects/WalkingInsects.h"
 
 #include <initializer_list>
@@ -39,13 +42,25 @@ const EnvTypeRow EnvTypeRows[] = {
 // One row per enemy-layer class, in type-id order, added with its class:
 // {first, last, MakeEnemy<Kind>, &LevelStatisticsCounters::NumEnemy or nullptr}.
 constexpr std::initializer_list<EnemyTypeRow> EnemyTypeRows = {
+    {202, 231, MakeEnemy<StaticProp>, nullptr},
     {303, 322, MakeEnemy<Flower>, &LevelStatisticsCounters::NumFlower},
+    {325, 334, MakeEnemy<Mushroom>, &LevelStatisticsCounters::NumMushroom},
+    {338, 341, MakeEnemy<Flytrap>, &LevelStatisticsCounters::NumMushroom},
+    {344, 347, MakeEnemy<Rosyanka>, &LevelStatisticsCounters::NumMushroom},
     {350, 353, MakeEnemy<WaterBug>, &LevelStatisticsCounters::NumEnemy},
+    {370, 407, MakeEnemy<BreakableProp>, nullptr},
+    {424, 437, MakeEnemy<SmallBreakableProp>, nullptr},
+    {456, 463, MakeEnemy<CrossingProp>, nullptr},
     {464, 469, MakeEnemy<Snail>, &LevelStatisticsCounters::NumEnemy},
+    {472, 475, MakeEnemy<Strekozoid>, &LevelStatisticsCounters::NumEnemy},
     {478, 483, MakeEnemy<Caterpillar>, &LevelStatisticsCounters::NumEnemy},
     {486, 491, MakeEnemy<BugEarth>, &LevelStatisticsCounters::NumEnemy},
+    {494, 499, MakeEnemy<FlyBug>, &LevelStatisticsCounters::NumEnemy},
     {502, 505, MakeEnemy<SpiderEarth>, &LevelStatisticsCounters::NumEnemy},
+    {508, 511, MakeEnemy<StrekozoidPassive>, nullptr},
+    {514, 521, MakeEnemy<DriftingProp>, nullptr},
     {524, 527, MakeEnemy<Vodomer>, &LevelStatisticsCounters::NumEnemy},
+    {546, 553, MakeEnemy<FallingProp>, nullptr},
 };
 
 // The level mesh of a type id, or null when no level mesh list holds it.
