@@ -5,6 +5,7 @@
 #include "world/CellManager.h"
 #include "world/LevelData.h"
 #include "world/LevelMeshList.h"
+#include "world/objects/CrawlingBosses.h"
 #include "world/objects/CaterpillarAndSnail.h"
 #include "world/objects/EnemyObject.h"
 #include "world/objects/EnvObject.h"
@@ -12,7 +13,9 @@
 #include "world/objects/FlyingInsects.h"
 #include "world/objects/HarmfulPlants.h"
 #include "world/objects/Props.h"
+#include "world/objects/SpiderBoss.h"
 #include "world/objects/WalkingInsects.h"
+#include "world/objects/WingedBosses.h"
 
 #include <initializer_list>
 #include <string>
@@ -61,6 +64,11 @@ constexpr std::initializer_list<EnemyTypeRow> EnemyTypeRows = {
     {514, 521, MakeEnemy<DriftingProp>, nullptr},
     {524, 527, MakeEnemy<Vodomer>, &LevelStatisticsCounters::NumEnemy},
     {546, 553, MakeEnemy<FallingProp>, nullptr},
+    {991, 991, MakeEnemy<Boss01>, nullptr}, // no boss counts among the enemies
+    {992, 992, MakeEnemy<Boss02>, nullptr},
+    {993, 993, MakeEnemy<Boss03>, nullptr},
+    {994, 994, MakeEnemy<Boss04>, nullptr},
+    {995, 995, MakeEnemy<Boss05>, nullptr},
 };
 
 // The level mesh of a type id, or null when no level mesh list holds it.
