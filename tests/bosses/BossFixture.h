@@ -3,6 +3,7 @@
 // model shaped like the generated one, with the fixture's own Enemy.ini, stepped frame by frame
 // through the processor (so the update window is the real one). The scroll stands still, as at
 // a boss stop; the bee stands in front of the boss unless a test moves it.
+#include "NewShots.h"
 #include "objects/KindFixture.h"
 
 #include "screens/BossBar.h"

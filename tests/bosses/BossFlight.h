@@ -2,6 +2,7 @@
 // A level of the generated data set flown from a few cells before its boss: the boss found in
 // the populated cells, and the bee steered at it under the mouse with the fire button held,
 // as a player would beat it. The bee may be kept in honey; the boss is never touched.
+#include "NewShots.h"
 #include "play/PlayFixture.h"
 
 #include "app/Timer.h"
@@ -28,24 +29,6 @@ inline EnemyObject* FindBoss()
                 return p.enemyObjects[i];
     return nullptr;
 }
-
-// Enemy shots that appeared since the last call (a slot that was free and is now used).
-class NewEnemyShots {
-public:
-    int Count()
-    {
-        int fresh = 0;
-        for (int s = PlayerShotSlots; s < ShotSlotCount; ++s) {
-            bool used = ShotSystem::records[s].used == 1;
-            fresh += used && !used_[s];
-            used_[s] = used;
-        }
-        return fresh;
-    }
-
-private:
-    bool used_[ShotSlotCount] = {};
-};
 
 class BossFlight : public PlayFixture {
 protected:
