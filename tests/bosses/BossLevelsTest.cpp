@@ -118,6 +118,43 @@ TEST_P(BossLevels, TheBeeBeatsTheBossAndTheLevelRunsOnToItsEnd)
     EXPECT_EQ(CurrentCell, LevelEndCell);
 }
 
+// A boss already beaten when the scroll reaches the boss stop: the stop holds the scroll and
+// shows the bar, and the beaten boss must still let both go. Its core is left with 1 of its
+// health as it wakes, so that the bee's fire beats it on the way in.
+class BossOnTheWayIn : public BossFlight, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BossOnTheWayIn, BeatenBeforeTheStopItStillLetsTheLevelEnd)
+{
+    ASSERT_TRUE(Play(GetParam(), BeforeTheBoss));
+    EnemyObject* boss = nullptr;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            boss = FindBoss();
+            return boss && boss->state >= EnemyPreparing;
+        },
+        3000));
+    ASSERT_LT(CurrentCell, BossStopCell);
+    boss->parts[0].health = 1;
+    game.PressLeft();
+    for (int frames = 0; frames < 500 && boss->state < EnemyDying; ++frames)
+        Frame(true);
+    game.ReleaseLeft();
+    ASSERT_GE(boss->state, EnemyDying);
+    ASSERT_NE(CurrentCell, BossStopCell) << "beaten only at the stop";
+    ASSERT_TRUE(game.RunUntil(
+        [] {
+            KeepHoney();
+            return PlayerMode == PlayerLevelEndFlyOut;
+        },
+        3000))
+        << "held at cell " << CurrentCell << " with the scroll at " << ScrollSpeed;
+    EXPECT_EQ(CurrentCell, LevelEndCell);
+    EXPECT_EQ(BossBarVisible, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneLevelOfEachBoss, BossOnTheWayIn, ::testing::Values(1, 3, 5, 7, 9),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
 std::vector<BossRun> EveryLevelAtBothFrameLengths()
 {
     std::vector<BossRun> runs;

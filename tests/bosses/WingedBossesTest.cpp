@@ -1,7 +1,7 @@
 // The winged bosses: placed at their height they wait for their first volley zone; placed
 // higher they skip the rise; the turn back to heading 0 at 3 rad/s whatever its size; no
 // sideways flight 250 or more ahead, which the fly's drift can end; the rhythm of their
-// volleys; and the flight away once beaten.
+// volleys; and the flight away once beaten, which lets the scroll go even after a late stop.
 #include "BossFixture.h"
 
 namespace {
@@ -185,10 +185,16 @@ TEST_F(WingedBosses, TheFlysLaterSeriesOpenAFractionOfASecondAfterTheTurn)
     }
 }
 
-TEST_F(WingedBosses, BeatenItClimbsOutOfTheWindowAndIsLeftAlone)
+// Beaten, it climbs out of sight at 100 units a second and hovers over the view, handing the
+// scroll back on every frame until the view has passed it: beaten on the way in, before the
+// boss stop held the scroll, it still lets the scroll go when the stop comes.
+TEST_F(WingedBosses, BeatenItClimbsOutOfSightAndHandsBackTheScrollUntilTheViewPassesIt)
 {
     for (int type : {993, 995}) {
         SCOPED_TRACE(type);
+        ScrollPosition = {0, 0, -60}; // still on the way to the stop
+        ScrollSpeed = 25.0f;
+        BossBarVisible = 0;
         EnemyObject& o = Boss(type, {0, 0, 200});
         UntilActing(o);
         Kill(o);
@@ -200,11 +206,29 @@ TEST_F(WingedBosses, BeatenItClimbsOutOfTheWindowAndIsLeftAlone)
             EXPECT_GE(o.velocity.x, -50.0f);
             EXPECT_LT(o.velocity.x, 50.0f);
         }
-        int climbing = StepUntil([&] { return o.active == 0; }, 500);
-        EXPECT_LE(climbing * 0.02f, (200.0f - 40.0f) / 100.0f + 0.03f); // over the top, or out at a side
-        EXPECT_FALSE(Inside(o));
-        EXPECT_EQ(o.state, EnemyDying);
-        EXPECT_EQ(o.parts[1].visible + o.parts[2].visible, 2); // it flaps out of sight
+        int climbing = StepUntil([&] { return o.position.y >= 190.0f; }, 500);
+        EXPECT_NEAR(climbing * 0.02f, (190.0f - 40.3f) / 100.0f, 0.05f);
+        Step(100);
+        EXPECT_EQ(o.position.y, 190.0f);
+        EXPECT_EQ(o.active, 1);
+        EXPECT_EQ(o.parts[1].visible + o.parts[2].visible, 2); // it flaps on out of sight
+
+        // The stop comes now: it holds the scroll and shows the bar, the boss lets both go.
+        ScrollPosition.z = 0.0f;
+        ScrollSpeed = 0.0f;
+        BossBarVisible = 1;
+        Step();
+        EXPECT_EQ(ScrollSpeed, 50.0f);
+        EXPECT_EQ(BossBarVisible, 0);
+
+        // Once the view has left it behind it is updated no more.
+        ScrollPosition.z = 260.0f;
+        Step();
+        EXPECT_EQ(o.active, 0);
+        EXPECT_EQ(o.state, EnemyDying); // it never sleeps
+        ScrollSpeed = 0.0f;
+        Step();
+        EXPECT_EQ(ScrollSpeed, 0.0f);
         Reset();
     }
 }

@@ -92,14 +92,16 @@ int FireAimed(EnemyObject& o, int key, int shotType, int sound)
     return fired;
 }
 
-void KeepInUpdateWindow(EnemyObject& o)
+namespace {
+
+void Hold(EnemyObject& o, bool along)
 {
     const mathx::Vector3 low{ScrollPosition.x - WindowHalfWidth + WindowMargin, WindowLowY + WindowMargin,
                              ScrollPosition.z - WindowBehind + WindowMargin};
     const mathx::Vector3 high{ScrollPosition.x + WindowHalfWidth - WindowMargin, WindowHighY - WindowMargin,
                               ScrollPosition.z + WindowAhead - WindowMargin};
     const mathx::Vector3 held{std::clamp(o.position.x, low.x, high.x), std::clamp(o.position.y, low.y, high.y),
-                              std::clamp(o.position.z, low.z, high.z)};
+                              along ? std::clamp(o.position.z, low.z, high.z) : o.position.z};
     const mathx::Vector3 d = mathx::Vec3Subtract(held, o.position);
     if (d.x == 0.0f && d.y == 0.0f && d.z == 0.0f)
         return;
@@ -112,5 +114,11 @@ void KeepInUpdateWindow(EnemyObject& o)
     for (int j = 0; j < o.partCount; ++j)
         Shift(o.parts[j].world, d);
 }
+
+} // namespace
+
+void KeepInUpdateWindow(EnemyObject& o) { Hold(o, true); }
+
+void KeepOverTheView(EnemyObject& o) { Hold(o, false); }
 
 } // namespace BossRules

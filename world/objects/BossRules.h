@@ -40,4 +40,7 @@ int FireAimed(EnemyObject& o, int key, int shotType, int sound);
 // bounds and every part matrix move back together by what the step overshot.
 void KeepInUpdateWindow(EnemyObject& o);
 
+// The same across and in height only: the view may still leave the boss behind.
+void KeepOverTheView(EnemyObject& o);
+
 } // namespace BossRules

@@ -81,15 +81,17 @@ int FlyOn(EnemyObject& o, FlyerWings& wings, const WingedBossKind& kind)
     return 1;
 }
 
-// It leaves the window on purpose: climbing out of it ends its update. Sideways it drifts at
-// rand() % 100 - awayOffset.
+// Up and away, drifting sideways at rand() % 100 - awayOffset. It hands the scroll back on
+// every frame and climbs no higher than the top of the update window, out of sight above the
+// view, so that it stays updated until the view has passed it: beaten on the way in, before
+// the boss stop has held the scroll, it still lets the scroll go when the stop comes.
 int FlyAway(EnemyObject& o, FlyerWings& wings, int awayOffset)
 {
-    if (o.step == 0) {
-        BossRules::ReleaseScroll();
+    BossRules::ReleaseScroll();
+    if (o.step == 0)
         Flyer::StartFlightAway(o, SfxStrekozoidWings, static_cast<float>(plat::Rand() % 100 - awayOffset));
-    }
     Flyer::Glide(o, wings, FastWings);
+    BossRules::KeepOverTheView(o);
     return 1;
 }
 
