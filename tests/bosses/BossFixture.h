@@ -89,6 +89,17 @@ protected:
         return Object(0);
     }
 
+    // The cell emptied for the next case: no boss, no shots, no sounds heard, the view back.
+    void Reset()
+    {
+        GameProcessors[0].DestoryGameProcessor();
+        EnemyLevelData[TheCell] = EnemyCellRecord{};
+        for (ShotRecord& s : ShotSystem::records)
+            s.used = 0;
+        sounds.Clear();
+        ScrollPosition = {};
+    }
+
     // The boss until it acts; the frames that took, or -1.
     int UntilActing(EnemyObject& o, int limit = 2000)
     {

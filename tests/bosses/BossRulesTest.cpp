@@ -45,8 +45,7 @@ TEST_F(BossRules, InitShowsEveryPartButOnlyTheCoreLivesWithTheSectionsHealthAsTh
             EXPECT_EQ(o.parts[0].boxHigh.z, c.coreHalf);
             EXPECT_EQ(o.parts[0].boxLow.y, mesh.subsetBounds[0].lowY); // its height stays the mesh's
         }
-        GameProcessors[0].DestoryGameProcessor();
-        EnemyLevelData[TheCell] = EnemyCellRecord{};
+        Reset();
     }
 }
 
@@ -64,8 +63,7 @@ TEST_F(BossRules, AHaveOfZeroOrLessIsReadAsOneAndTheBarStaysANumber)
             StepUntil([&] { return o.state >= EnemyPreparing; }, 50);
             Step(2);
             EXPECT_EQ(BossBarLength, 100.0f);
-            GameProcessors[0].DestoryGameProcessor();
-            EnemyLevelData[TheCell] = EnemyCellRecord{};
+            Reset();
         }
     }
 }
@@ -94,8 +92,7 @@ TEST_F(BossRules, TheBarFollowsTheCoreOnEveryFrameOfPrepareAndAct)
         }
         EXPECT_GT(acting, 0);
         EXPECT_GT(preparing, 0);
-        GameProcessors[0].DestoryGameProcessor();
-        EnemyLevelData[TheCell] = EnemyCellRecord{};
+        Reset();
     }
 }
 
@@ -113,8 +110,7 @@ TEST_F(BossRules, TheBarIsZeroFromTheFirstFrameOfDieExceptTheDragonflys)
         EXPECT_NEAR(shown, 30.0f, 0.2f);
         Kill(o);
         EXPECT_EQ(BossBarLength, type == 993 ? shown : 0.0f);
-        GameProcessors[0].DestoryGameProcessor();
-        EnemyLevelData[TheCell] = EnemyCellRecord{};
+        Reset();
     }
 }
 
@@ -160,8 +156,7 @@ TEST_F(BossRules, ABeatenBossHandsBackTheScrollCountsAndDropsByItsKind)
         EXPECT_EQ(LevelStatistics.NumSleepEnemy, c.sleepers);
         EXPECT_EQ(WorkingPlayerState.kills, 1);
         WorkingPlayerState.kills = 0;
-        GameProcessors[0].DestoryGameProcessor();
-        EnemyLevelData[TheCell] = EnemyCellRecord{};
+        Reset();
     }
 }
 
@@ -181,8 +176,7 @@ TEST_F(BossRules, ABeeStraightAboveLeavesEveryHeadingANumber)
             for (const ShotRecord* s : EnemyShots())
                 ASSERT_TRUE(Finite(s->velocity) && Finite(s->position)) << "frame " << frame;
         }
-        GameProcessors[0].DestoryGameProcessor();
-        EnemyLevelData[TheCell] = EnemyCellRecord{};
+        Reset();
     }
 }
 
@@ -247,8 +241,7 @@ TEST_F(BossRules, HalfSecondFramesNeverCarryAFightingBossOutOfTheWindow)
         EXPECT_TRUE(edge) << "it never came to the edge";
         if (c.kill)
             EXPECT_EQ(o.state, EnemyBeaten);
-        GameProcessors[0].DestoryGameProcessor();
-        EnemyLevelData[TheCell] = EnemyCellRecord{};
+        Reset();
     }
 }
 

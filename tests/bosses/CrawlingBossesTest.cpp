@@ -16,14 +16,6 @@ const Crawler Crawlers[] = {{991, 80, 60, ShotEnemyGun04, SfxEnemyGun04}, {994, 
 
 class CrawlingBosses : public BossFixture {
 protected:
-    void Reset()
-    {
-        GameProcessors[0].DestoryGameProcessor();
-        EnemyLevelData[TheCell] = EnemyCellRecord{};
-        for (ShotRecord& s : ShotSystem::records)
-            s.used = 0;
-        sounds.Clear();
-    }
     static SlugBossBody& Body(EnemyObject& o) { return *dynamic_cast<SlugBossBody*>(&o); }
     // Until the next leg starts walking; false when none did.
     bool NextLeg(EnemyObject& o)

@@ -8,18 +8,7 @@ namespace {
 
 using V = mathx::Vector3;
 
-class WingedBosses : public BossFixture {
-protected:
-    void Reset()
-    {
-        GameProcessors[0].DestoryGameProcessor();
-        EnemyLevelData[TheCell] = EnemyCellRecord{};
-        for (ShotRecord& s : ShotSystem::records)
-            s.used = 0;
-        sounds.Clear();
-        ScrollPosition = {};
-    }
-};
+class WingedBosses : public BossFixture {};
 
 TEST_F(WingedBosses, PlacedAtFortyItActsAtOnceButWaitsForItsZoneBeforeTurning)
 {
