@@ -66,6 +66,7 @@ TEST_P(BossSoak, RandomPlayThroughTheBossToTheLevelEnd)
         std::string bad = SoakFrame(game, frame);
         ASSERT_TRUE(bad.empty()) << bad << " at frame " << frame;
         ASSERT_TRUE(std::isfinite(BossBarLength)) << "frame " << frame;
+        boss = FindBoss(); // the frame may have dropped its cell
         if (!boss)
             continue;
         metBoss = metBoss || boss->state >= EnemyPreparing;
