@@ -35,6 +35,10 @@ float Application::playTime = 0.0f;
 
 namespace {
 
+// The level is built again from the editor faster than a key is let go: the Backspace that
+// left the editor opens it again only once it has been seen up in play.
+bool backspaceHeldFromEditor = false;
+
 // The longest step the world takes in one frame. A stall (a debugger, a suspended laptop)
 // would otherwise throw the bee, the shots and the debris through what they should hit or
 // past the cells being updated; the frame timer itself keeps real time.
@@ -67,7 +71,10 @@ void Application::ResetDevice()
 
 void Application::PlayFrame()
 {
-    if (plat::IsKeyDown(plat::key::Backspace))
+    bool backspace = plat::IsKeyDown(plat::key::Backspace);
+    if (!backspace)
+        backspaceHeldFromEditor = false;
+    if (backspace && !backspaceHeldFromEditor)
         AppState = AppStateId::CreateEditor;
     if (OverlayState == OverlayPlay) {
         float realSeconds = FrameSeconds;
@@ -192,6 +199,7 @@ int Application::RunFrame()
             delete ActiveLevelManager;
             ActiveLevelManager = nullptr;
         }
+        backspaceHeldFromEditor = true;
         AppState = AppStateId::CreateLevel;
         break;
     case AppStateId::Quit:
@@ -211,6 +219,13 @@ int Application::DestroyGame()
         ActiveMenu->DestroyMenu();
         delete ActiveMenu;
         ActiveMenu = nullptr;
+    }
+    // Closing the window in the editor keeps the edits: it is left as Backspace leaves it,
+    // while the level it saves from is still loaded.
+    if (ActiveEditor) {
+        ActiveEditor->DisableEditMode();
+        delete ActiveEditor;
+        ActiveEditor = nullptr;
     }
     if (ActiveLevelManager) {
         ActiveLevelManager->Destroy_Level_Manager();

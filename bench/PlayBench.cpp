@@ -6,6 +6,8 @@
 // (counted by this program's allocation hook) with every effect pool kept busy the way the
 // bee and the enemies will (shots, particle effects, debris, bonuses, blob shadows), and the ratio of the game's frame to the raw
 // OpenGL cost of the same draws, recorded in the device and replayed through plain OpenGL.
+// The bee fires too: both buttons held through the window's messages, weapon 4 on cartridges
+// that never run out, a repair droid at work now and then. The pools' peaks are printed.
 //
 //   play_bench [frames per level] [first level] [last level]      defaults 750 1 10
 //
@@ -18,6 +20,7 @@
 #include "harness/TempWorkDir.h"
 #include "harness/WindowedOptions.h"
 #include "platform/system/Clock.h"
+#include "platform/window/Window.h"
 #include "screens/Overlay.h"
 #include "world/CellManager.h"
 #include "world/LevelMeshList.h"
@@ -129,6 +132,39 @@ struct FrameTimes {
     double total, world;
 };
 
+// The most live records each pool held in any frame of a level.
+struct PoolPeaks {
+    int playerShots = 0, enemyShots = 0, particles = 0, debris = 0, bonuses = 0;
+    void Note()
+    {
+        int p = 0, e = 0, q = 0, d = 0, b = 0;
+        for (int i = 0; i < ShotSlotCount; ++i)
+            (i < PlayerShotSlots ? p : e) += ShotSystem::records[i].used == 1 ? 1 : 0;
+        for (const ParticleRecord& r : ParticleSystem::records)
+            q += r.used == 1 ? 1 : 0;
+        for (const DebrisRecord& r : DebrisSystem::records)
+            d += r.used == 1 ? 1 : 0;
+        for (const BonusRecord& r : BonusSistem::records)
+            b += r.kind != BonusFree ? 1 : 0;
+        playerShots = std::max(playerShots, p);
+        enemyShots = std::max(enemyShots, e);
+        particles = std::max(particles, q);
+        debris = std::max(debris, d);
+        bonuses = std::max(bonuses, b);
+    }
+};
+
+// The bee's own weapons never run dry, and every few seconds its energy goes and a droid
+// takes over (drawn around it, additive).
+void KeepTheBeeFiring(int frame)
+{
+    WorkingPlayerState.cartridges = 100000;
+    if (frame % 150 == 0) {
+        WorkingPlayerState.energy = 0;
+        WorkingPlayerState.repairDroids = 100;
+    }
+}
+
 // What the bee and the enemies ask of the effect pools, spread over the frames: shots both
 // ways, every particle effect, a debris throw, bonus drops and blob shadows laid and lifted.
 void KeepPoolsBusy(int frame)
@@ -161,6 +197,7 @@ FrameTimes PlayFrame(plat::SteppingClock& clock, int frame)
     Timer::Tick();
     auto t0 = Clock::now();
     KeepPoolsBusy(frame);
+    KeepTheBeeFiring(frame);
     CellManager::Update();
     Player::Update();
     EffectsManager::Update();
@@ -220,9 +257,14 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "play_bench: level %d did not start\n", level);
             return 1;
         }
+        WorkingPlayerState.selectedWeapon = 4;
+        plat::inject::MouseButton(0, true);
+        plat::inject::MouseButton(1, true);
+        loop.Run(3);
 
         std::vector<double> total, world, ratios, replays, steady;
         uint64_t allocationSum = 0;
+        PoolPeaks peaks;
         auto counters0 = Device->DrawCounters();
         for (int i = 0; i < frames; ++i) {
             bool record = i % 10 == 5;
@@ -233,6 +275,7 @@ int main(int argc, char** argv)
             FrameTimes t = PlayFrame(clock, i);
             CountingAllocations = false;
             uint64_t made = Allocations - before;
+            peaks.Note();
             if (record) {
                 Device->RecordDraws(false);
                 auto r0 = Clock::now();
@@ -270,14 +313,19 @@ int main(int argc, char** argv)
                     static_cast<unsigned long long>(f.allocationsMax), f.replayMs, f.ratio);
         std::printf("      worst frame %d; frames allocating %d of %d; programs built in play %d\n", f.worstFrame,
                     f.framesAllocating, frames, f.programsInPlay);
+        std::printf("      pools at most: shots %d/%d bee, %d/%d enemy; particles %d/%d; debris %d/%d; bonuses %d/%d\n",
+                    peaks.playerShots, PlayerShotSlots, peaks.enemyShots, ShotSlotCount - PlayerShotSlots,
+                    peaks.particles, ParticleCapacity, peaks.debris, DebrisCapacity, peaks.bonuses, BonusCapacity);
         if (std::getenv("PLAY_BENCH_FRAMES"))
             for (size_t i = 0; i < total.size(); ++i)
                 if (total[i] > 2.0 * f.medianMs)
                     std::printf("      frame %zu: %.2f ms\n", i, total[i]);
         std::fflush(stdout);
 
+        plat::inject::MouseButton(0, false);
+        plat::inject::MouseButton(1, false);
         AppState = AppStateId::DestroyLevel;
-        loop.Run(2);
+        loop.Run(4);
     }
     std::printf("columns: ms; world = the world update's median ms a frame; allocs = heap allocations a play frame "
                 "(mean), steady = their median, allocmax = the most in one frame (cells entering the view); "

@@ -35,7 +35,6 @@ constexpr int CandidateReach = 6;
 // The view is a 390 x 390 rectangle starting 5 units ahead of the anchor.
 constexpr mathx::Vector3 ViewCornerOffsets[4] = {
     {-195.0f, 100.0f, 395.0f}, {195.0f, 100.0f, 395.0f}, {-195.0f, 0.0f, 5.0f}, {195.0f, 0.0f, 5.0f}};
-constexpr int StartCellFallback = 2;
 
 void PlaceViewCorners()
 {

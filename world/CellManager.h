@@ -17,6 +17,8 @@ extern int CurrentCell;          // the cell ScrollPosition was last found stric
 extern mathx::Vector3 ViewCorners[4];
 
 constexpr float CorridorScrollSpeed = 25.0f;
+// Where a level starts when the record's start cell lies outside the grid.
+constexpr int StartCellFallback = 2;
 constexpr float LaneShiftWidth = 400.0f;
 
 class CellManager {

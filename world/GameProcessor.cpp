@@ -5,6 +5,7 @@
 #include "world/CellManager.h"
 #include "world/LevelData.h"
 #include "world/LevelMeshList.h"
+#include "world/LevelTextureList.h"
 #include "world/objects/CrawlingBosses.h"
 #include "world/objects/CaterpillarAndSnail.h"
 #include "world/objects/EnemyObject.h"
@@ -71,22 +72,6 @@ constexpr std::initializer_list<EnemyTypeRow> EnemyTypeRows = {
     {995, 995, MakeEnemy<Boss05>, nullptr},
 };
 
-// The level mesh of a type id, or null when no level mesh list holds it.
-Mesh* MeshOfType(int typeId)
-{
-    if (typeId < 0 || typeId >= TypeIdLimit || !LevelMeshes)
-        return nullptr;
-    int index = TypeToMesh[typeId];
-    return index >= 0 && index < LevelMeshCount ? LevelMeshes[index] : nullptr;
-}
-
-int TextureOfSubset(const Mesh& mesh, int subset)
-{
-    return subset >= 0 && static_cast<size_t>(subset) < mesh.materialIndices.size()
-               ? mesh.materialIndices[static_cast<size_t>(subset)]
-               : 0;
-}
-
 MeshBounds BoundsOfSubset(const Mesh& mesh, int subset)
 {
     return subset >= 0 && static_cast<size_t>(subset) < mesh.subsetBounds.size()
@@ -122,7 +107,7 @@ void FreeObjects(Object**& objects, int& count)
 
 EnvObject* CreateEnvObject(const EnvTypeRow& row, const EnvEntry& e)
 {
-    Mesh* mesh = MeshOfType(e.typeId);
+    Mesh* mesh = LevelMeshOfType(e.typeId);
     if (!mesh)
         return nullptr;
     EnvObject* o = row.make();
@@ -130,14 +115,14 @@ EnvObject* CreateEnvObject(const EnvTypeRow& row, const EnvEntry& e)
              e.rotation[2], e.typeId);
     o->modelIndex = TypeToMesh[e.typeId];
     for (int i = 0; i < o->partCount; ++i)
-        o->parts[i].texture = TextureOfSubset(*mesh, i);
+        o->parts[i].texture = LevelTextureOfSubset(*mesh, i);
     o->Init();
     return o;
 }
 
 EnemyObject* CreateEnemyObject(const EnemyTypeRow& row, const EnemyEntry& e, int processorSlot)
 {
-    Mesh* mesh = MeshOfType(e.typeId);
+    Mesh* mesh = LevelMeshOfType(e.typeId);
     if (!mesh)
         return nullptr;
     EnemyObject* o = row.make();
@@ -156,7 +141,7 @@ EnemyObject* CreateEnemyObject(const EnemyTypeRow& row, const EnemyEntry& e, int
     for (int i = 0; i < o->partCount; ++i) {
         EnemyObjectPart& p = o->parts[i];
         MeshBounds s = BoundsOfSubset(*mesh, i);
-        p.texture = TextureOfSubset(*mesh, i);
+        p.texture = LevelTextureOfSubset(*mesh, i);
         p.boxLow = {s.lowX, s.lowY, s.lowZ};
         p.boxHigh = {s.highX, s.highY, s.highZ};
         p.radius = s.radius;

@@ -16,6 +16,14 @@ int EnemyPaletteBegin = 0, EnemyPaletteEnd = 0;
 int LevelMeshList::envMeshCount = 0;
 int LevelMeshList::enemyMeshCount = 0;
 
+Mesh* LevelMeshOfType(int typeId)
+{
+    if (typeId < 0 || typeId >= TypeIdLimit || !LevelMeshes)
+        return nullptr;
+    int index = TypeToMesh[typeId];
+    return index >= 0 && index < LevelMeshCount ? LevelMeshes[index] : nullptr;
+}
+
 int LoadLevelMeshDef()
 {
     LogFile::WriteNewLine();

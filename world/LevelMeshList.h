@@ -16,6 +16,9 @@ extern int TypeToMesh[TypeIdLimit];
 extern int EnvPaletteBegin, EnvPaletteEnd;     // mesh indices of the environment palette
 extern int EnemyPaletteBegin, EnemyPaletteEnd; // and of the enemy palette
 
+// The level mesh of a type id, or null when no level mesh list holds it.
+Mesh* LevelMeshOfType(int typeId);
+
 // Copies the table of the working record's level (1..10; any other copies nothing).
 int LoadLevelMeshDef();
 

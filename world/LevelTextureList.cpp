@@ -9,6 +9,19 @@
 TextureSlot** LevelTextures = nullptr;
 int LevelTextureList::count = 0;
 
+int LevelTextureOfSubset(const Mesh& mesh, int subset)
+{
+    return subset >= 0 && static_cast<size_t>(subset) < mesh.materialIndices.size()
+               ? mesh.materialIndices[static_cast<size_t>(subset)]
+               : 0;
+}
+
+void SetLevelTexture(int index)
+{
+    if (LevelTextures && index >= 0 && index < LevelTextureList::count)
+        LevelTextures[index]->Set();
+}
+
 int LevelTextureList::LoadLevelTexturelList()
 {
     LogFile::WriteNewLine();

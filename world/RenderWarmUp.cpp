@@ -5,11 +5,13 @@
 #include "engine/LightManager.h"
 #include "engine/Mesh.h"
 #include "engine/RenderPresets.h"
-#include "engine/ScrollPosition.h"
 #include "engine/TextureSlot.h"
 #include "world/LevelMeshList.h"
 #include "world/LevelTextureList.h"
 #include "world/SceneDrawing.h"
+#include "world/effects/BonusSistem.h"
+#include "world/effects/DebrisSystem.h"
+#include "world/effects/ShotSystem.h"
 
 #include <algorithm>
 #include <array>
@@ -87,16 +89,50 @@ std::vector<Sample> Samples()
     return samples;
 }
 
+// The pools that draw only what is alive, each given one live record while the frame is drawn
+// for warming, and put back exactly as they were afterwards: a warming draw is the device's
+// own triangle, so the record's contents never show.
+class LiveRecords {
+public:
+    LiveRecords()
+    {
+        std::copy(std::begin(ShotSystem::records), std::end(ShotSystem::records), shots_);
+        std::copy(std::begin(DebrisSystem::records), std::end(DebrisSystem::records), debris_);
+        std::copy(std::begin(BonusSistem::records), std::end(BonusSistem::records), bonuses_);
+        ShotRecord& playerShot = ShotSystem::records[0];
+        ShotRecord& enemyShot = ShotSystem::records[PlayerShotSlots];
+        playerShot.used = enemyShot.used = 1;
+        playerShot.type = ShotMainGun01;
+        enemyShot.type = ShotEnemyStrecozoid;
+        DebrisSystem::records[0].used = 1;
+        DebrisSystem::records[0].subset = 0;
+        BonusSistem::records[0].kind = 1;
+    }
+    ~LiveRecords()
+    {
+        std::copy(std::begin(shots_), std::end(shots_), ShotSystem::records);
+        std::copy(std::begin(debris_), std::end(debris_), DebrisSystem::records);
+        std::copy(std::begin(bonuses_), std::end(bonuses_), BonusSistem::records);
+    }
+    LiveRecords(const LiveRecords&) = delete;
+    LiveRecords& operator=(const LiveRecords&) = delete;
+
+private:
+    ShotRecord shots_[ShotSlotCount];
+    DebrisRecord debris_[DebrisCapacity];
+    BonusRecord bonuses_[BonusCapacity];
+};
+
 } // namespace
 
 int WarmLevelRenderStates()
 {
     if (!Device)
         return 0;
-    // A whole frame first, unseen, for what the other parts of the frame draw in their states.
-    DrawGameScene();
+    // Every draw from here on becomes a small real triangle in its own states.
+    Device->WarmStates(true);
+
     // The scene's states, as the play frame sets them before its draws.
-    Camera::Update();
     Camera::ApplySceneTransforms();
     SetRenderPresetOpaque();
     Device->SetRenderState(RenderState::SpecularEnable, 1);
@@ -104,12 +140,6 @@ int WarmLevelRenderStates()
     Device->SetTextureStageState(0, gfx::StageState::MinFilter, gfx::FilterLinear);
     Device->SetTextureStageState(0, gfx::StageState::MagFilter, gfx::FilterLinear);
     Device->SetMaterial(TerrainMaterial);
-    // A few pixels of each face in front of the camera: a triangle that covers nothing is
-    // dropped before the renderer builds all it needs. The first play frame draws over them.
-    Device->SetTransform(gfx::TransformType::World,
-                         mathx::Multiply(mathx::Scaling(0.02f, 0.02f, 0.02f),
-                                         mathx::Translation(ScrollPosition.x, ScrollPosition.y + 20.0f,
-                                                            ScrollPosition.z + 100.0f)));
 
     std::vector<PresetState> states = ReachableStates();
     std::vector<Sample> samples = Samples();
@@ -118,14 +148,20 @@ int WarmLevelRenderStates()
         sample.mesh->SetStreams();
         if (sample.texture >= 0 && sample.texture < LevelTextureList::count)
             LevelTextures[sample.texture]->Set();
-        const MeshSubset& subset = sample.mesh->subsets[static_cast<size_t>(sample.subset)];
         for (const PresetState& state : states) {
             Write(state);
-            Device->DrawIndexedPrimitive(gfx::PrimitiveType::TriangleList, subset.firstVertex, subset.vertexCount,
-                                         subset.firstFace * 3, 1);
+            sample.mesh->DrawSubset(sample.subset);
             ++tried;
         }
     }
-    SetRenderPresetOpaque();
+    // Then whole frames, for what the other parts of the frame draw in their states. A frame
+    // begins with what the last one left (the shadow pass binds no texture of its own), so
+    // the second begins as every play frame will.
+    {
+        LiveRecords live;
+        DrawGameScene();
+        DrawGameScene();
+    }
+    Device->WarmStates(false);
     return tried;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The software renderer builds its code for a combination of render states and texture the
 // first time a draw meets it, and a frame that meets a new one stalls for tens or hundreds of
-// milliseconds. The level's meshes are therefore drawn once at the level build, invisibly,
+// milliseconds. The level's meshes are therefore drawn once at the level build, unseen,
 // in every combination play can bring them: the render presets leave what they do not set,
 // so a subset meets whatever states the presets before it left.
 
-// Draws the first play frame unseen, then one face of every level mesh subset, shrunk to a few pixels, under every state the
-// play presets can leave; returns the number of combinations tried.
+// Draws the first play frame unseen, then every level mesh subset under every state the play
+// presets can leave, each draw as the device's small warming triangle; returns the number of
+// combinations tried.
 int WarmLevelRenderStates();

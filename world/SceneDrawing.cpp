@@ -34,12 +34,6 @@ int RenderKind(const Mesh& mesh, int subset)
                : -1;
 }
 
-void SetLevelTexture(int index)
-{
-    if (LevelTextures && index >= 0 && index < LevelTextureList::count)
-        LevelTextures[index]->Set();
-}
-
 void DrawSubsetWith(Mesh& mesh, int subset, const mathx::Matrix& world)
 {
     Device->SetTransform(gfx::TransformType::World, world);

@@ -143,6 +143,8 @@ void Device::Release()
         c.programs.Clear();
         glDeleteSamplers(1, &c.sampler);
         glDeleteBuffers(1, &c.lightingBuffer);
+        if (c.warmBuffer)
+            glDeleteBuffers(1, &c.warmBuffer);
         glDeleteVertexArrays(1, &c.vao);
     }
     DestroyTargets();

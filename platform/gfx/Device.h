@@ -279,6 +279,13 @@ public:
     // Waits until OpenGL has done all the work asked of it.
     void FinishGl();
 
+    // While warming, every draw is checked and prepared as usual but drawn as one small
+    // triangle in a corner of the target, whatever its vertices: each combination of states
+    // and texture the draws bring is met once, so that the software renderer builds its code
+    // for it then and not in a later frame. What it leaves in the target is for the next frame
+    // to cover.
+    void WarmStates(bool on);
+
 private:
     friend class System;
     friend class Buffer;
@@ -294,6 +301,7 @@ private:
     void BindTarget();
     bool PrepareDraw(bool indexed); // everything a draw needs, uploaded and bound
     void RecordDraw(uint32_t mode, uint32_t count, uint32_t first, bool indexed);
+    void WarmDraw();
     static void UploadBuffer(Buffer& buffer);
     template <class Kind>
     Kind* MakeBuffer(uint32_t bytes, uint32_t usage, Pool pool);

@@ -59,6 +59,8 @@ struct DeviceCore {
     int viewportWidth = 1, viewportHeight = 1; // of the target bound
     Device::Counters counters;
     bool recording = false;
+    bool warming = false;
+    uint32_t warmBuffer = 0; // three vertices of the format drawn while warming
     std::vector<RecordedDraw> recorded;
 
     uint32_t vao = 0;

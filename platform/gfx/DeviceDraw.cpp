@@ -389,6 +389,10 @@ Result Device::DrawPrimitive(PrimitiveType type, uint32_t startVertex, uint32_t 
         return Ok;
     if (!PrepareDraw(false))
         return InvalidCall;
+    if (c.warming) {
+        WarmDraw();
+        return Ok;
+    }
     if (c.recording)
         RecordDraw(mode, vertices, startVertex, false);
     glDrawArrays(mode, static_cast<GLint>(startVertex), static_cast<GLsizei>(vertices));
@@ -421,6 +425,10 @@ Result Device::DrawIndexedPrimitive(PrimitiveType type, uint32_t, uint32_t, uint
         uint32_t top = *std::max_element(indices, indices + count);
         if (c.baseVertex + uint64_t(top) >= available)
             return InvalidCall;
+    }
+    if (c.warming) {
+        WarmDraw();
+        return Ok;
     }
     if (c.recording)
         RecordDraw(mode, count, startIndex, true);

@@ -34,6 +34,9 @@ constexpr int Subtract = 0x6D;
 constexpr int Decimal = 0x6E;
 constexpr int Divide = 0x6F;
 constexpr int F1 = 0x70; // ..F12 = 0x7B
+constexpr int F2 = 0x71;
+constexpr int F3 = 0x72;
+constexpr int F4 = 0x73;
 constexpr int LeftShift = 0xA0;
 constexpr int RightShift = 0xA1;
 constexpr int LeftControl = 0xA2;

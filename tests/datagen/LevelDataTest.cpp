@@ -346,3 +346,26 @@ TEST(LevelData, EnemiesGrowFromLevelToLevelAndFlowersOfferTheTarget)
     }
     EXPECT_GT(Count(Load(10), EnemyTypes), 2 * Count(Load(1), EnemyTypes));
 }
+
+// The flower types beyond "EN_FLOWER_11" read 1 and 1 without a section of their own: a
+// level that places one must bring its section, and every section a positive capacity.
+TEST(LevelData, EveryFlowerTypeALevelPlacesHasItsSection)
+{
+    std::set<int> placed;
+    for (int n = 1; n <= 10; ++n) {
+        Level l = Load(n);
+        for (int c = 0; c < CellTotal; ++c)
+            for (const EnemyEntry& e : l.enemy[c].entries)
+                if (e.used == 1 && e.typeId >= 303 && e.typeId <= 322)
+                    placed.insert(e.typeId);
+    }
+    ASSERT_FALSE(placed.empty());
+    for (int type : placed) {
+        char section[32], buffer[64];
+        std::snprintf(section, sizeof section, "EN_FLOWER_%02d", type - 302);
+        plat::ReadProfileString(Root() + "/DATA/Enemy/Enemy.ini", section, "have", "", buffer, sizeof buffer);
+        EXPECT_GT(plat::SafeAtoi(buffer), 0) << section;
+        plat::ReadProfileString(Root() + "/DATA/Enemy/Enemy.ini", section, "give", "", buffer, sizeof buffer);
+        EXPECT_GT(plat::SafeAtoi(buffer), 0) << section;
+    }
+}

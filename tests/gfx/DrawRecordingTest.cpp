@@ -1,6 +1,7 @@
-// What the device offers tests and benchmarks beyond the game's own calls: the counts of
-// draws and triangles, draws that are checked but reach no pixel, and a recorded stretch of
-// draws replayed through plain OpenGL to the same pixels.
+// What the device offers tests, benchmarks and the warming of the renderer beyond the game's
+// own calls: the counts of draws and triangles, draws that are checked but reach no pixel, a
+// recorded stretch of draws replayed through plain OpenGL to the same pixels, and draws
+// turned into one corner triangle each.
 #include "DeviceFixture.h"
 
 #include "platform/gfx/TestHooks.h"
@@ -77,6 +78,27 @@ TEST_F(DrawRecordingTest, ARecordedFrameReplaysToTheSamePixels)
     EXPECT_TRUE(Near(AtClip(-0.5f, 0), {255, 255, 255}));
     left->Release();
     right->Release();
+    texture->Release();
+}
+
+// Warming the renderer up: a draw of the whole target leaves only the device's small triangle
+// in the bottom-left corner, in the draw's own states and texture; afterwards draws are whole.
+TEST_F(DrawRecordingTest, WhileWarmingEveryDrawIsOneCornerTriangle)
+{
+    Unlit();
+    gfx::Texture* texture = Texture(1, 1, {0xFF20C040});
+    device->SetTexture(0, texture);
+    Clear(0xFF000000);
+    device->WarmStates(true);
+    Draw(Quad(-1, -1, 1, 1, 0.5f, 0xFFFFFFFF), gfx::FvfColoredVertex);
+    device->WarmStates(false);
+    EXPECT_TRUE(Near(At(0, Height - 1), {0x20, 0xC0, 0x40}));
+    EXPECT_TRUE(Near(AtClip(0, 0), {0, 0, 0}));
+    EXPECT_TRUE(Near(At(Width - 1, 0), {0, 0, 0}));
+
+    Draw(Quad(-1, -1, 1, 1, 0.5f, 0xFFFFFFFF), gfx::FvfColoredVertex);
+    EXPECT_TRUE(Near(AtClip(0, 0), {0x20, 0xC0, 0x40}));
+    device->SetTexture(0, nullptr);
     texture->Release();
 }
 

@@ -81,6 +81,30 @@ TEST_F(RenderTargetTest, NoDepthBufferInTheTexture)
     EXPECT_TRUE(Near(AtClip(0.5f, 0), {0, 0, 255}));
 }
 
+// The shadow pass asks for its surfaces and releases them every frame; the device keeps the
+// released ones for the next ask, and each comes back as what it is asked for.
+TEST_F(RenderTargetTest, ThePassRunsFrameAfterFrameOnReleasedSurfaces)
+{
+    for (int pass = 0; pass < 4; ++pass) {
+        SCOPED_TRACE(pass);
+        Clear(0xFF000000);
+        uint32_t colour = pass % 2 ? 0xFF0000FF : 0xFFFF0000;
+        IntoTexture([&] { Draw(Quad(-1, 0, 0, 1, 0.5f, colour), gfx::FvfColoredVertex); });
+        DrawTarget();
+        EXPECT_TRUE(Near(AtClip(-0.5f, 0.5f), pass % 2 ? Rgb{0, 0, 255} : Rgb{255, 0, 0}));
+        EXPECT_TRUE(Near(AtClip(0.5f, -0.5f), {0, 0, 0}));
+    }
+    gfx::Surface *depth = nullptr, *colour = nullptr, *depthAgain = nullptr;
+    ASSERT_EQ(device->GetDepthStencilSurface(&depth), gfx::Ok);
+    depth->Release();
+    ASSERT_EQ(device->GetRenderTarget(&colour), gfx::Ok);
+    ASSERT_EQ(device->GetDepthStencilSurface(&depthAgain), gfx::Ok);
+    EXPECT_EQ(device->SetRenderTarget(depthAgain, depthAgain), gfx::InvalidCall) << "a depth surface stays one";
+    EXPECT_EQ(device->SetRenderTarget(colour, depthAgain), gfx::Ok) << "a colour surface made from a released depth one";
+    colour->Release();
+    depthAgain->Release();
+}
+
 TEST_F(RenderTargetTest, RefusedUses)
 {
     gfx::LockedRect rect;

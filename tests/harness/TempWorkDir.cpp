@@ -66,6 +66,18 @@ bool IsPlayersRecord(const std::string& relativePath)
     return relativePath == "DATA/options.dat" || relativePath == "DATA/profile.dat";
 }
 
+namespace {
+
+// The level editor saves these, and a save goes through a link to the file it names: the
+// mirror holds copies, so a test's edits never reach the generated set.
+bool IsLevelDataFile(const fs::path& relative)
+{
+    std::string name = relative.filename().string();
+    return relative.extension() == ".dat" && (name.rfind("EnvLevData_", 0) == 0 || name.rfind("EneLevData_", 0) == 0);
+}
+
+} // namespace
+
 bool GeneratedDataAvailable() { return fs::is_directory(fs::path(ORVANEL_RUN_DIR) / "DATA"); }
 
 std::string GeneratedDataDir() { return ORVANEL_RUN_DIR; }
@@ -88,6 +100,8 @@ bool TempWorkDir::MirrorGeneratedData() const
             fs::path target = fs::path(path_) / top / relative;
             if (it->is_directory())
                 fs::create_directories(target, ec);
+            else if (IsLevelDataFile(relative))
+                fs::copy_file(it->path(), target, ec);
             else
                 fs::create_symlink(it->path(), target, ec);
             if (ec)

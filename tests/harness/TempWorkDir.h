@@ -22,7 +22,8 @@ public:
     void MakeDir(const std::string& relative) const;
 
     // Mirrors the generated data set (DATA/ and kvdata/ of the run directory) as real folders
-    // of links to its files, so reads see the set and atomic writes replace only the link.
+    // of links to its files, except the level data files, which are copied: the game saves
+    // them (the level editor), and a save writes through a link to the set itself.
     bool MirrorGeneratedData() const;
 
 private:

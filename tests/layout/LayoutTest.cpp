@@ -213,7 +213,10 @@ TEST(Layout, EveryNamedStateMachineIsNamedEverywhere)
     const struct {
         const char* global;
         const char* names;
-    } machines[] = {{"AppState", "app/AppState.h"}, {"MenuPage", "screens/MenuPage.h"}, {"PlayerMode", "world/Player.h"}};
+    } machines[] = {{"AppState", "app/AppState.h"},
+                    {"MenuPage", "screens/MenuPage.h"},
+                    {"PlayerMode", "world/Player.h"},
+                    {"EditorMode", "world/editor/EditorState.h"}};
     std::vector<Violation> all;
     for (const std::string& f : SourcesUnder({"app", "engine", "sound", "world", "screens", "tests", "bench", "tools"})) {
         if (f.rfind("tests/layout/", 0) == 0)

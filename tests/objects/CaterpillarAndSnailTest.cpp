@@ -25,18 +25,6 @@ protected:
         WriteEnemyIni(CrawlerIni);
         UseEveryKindsMesh();
     }
-    void Reset()
-    {
-        for (GameProcessor& p : GameProcessors)
-            p.DestoryGameProcessor();
-        EnemyLevelData[TheCell] = EnemyCellRecord{};
-        for (ShotRecord& s : ShotSystem::records)
-            s = ShotRecord{};
-        ClearLevelStatistics();
-        WorkingPlayerState.kills = 0;
-        PlayerPosition = {0, 25, -1000};
-        sounds.Clear();
-    }
     static float GroundDistance(const EnemyObject& a, const EnemyObject& b)
     {
         return std::hypot(a.position.x - b.position.x, a.position.z - b.position.z);
@@ -46,13 +34,6 @@ protected:
     int UntilArrived(EnemyObject& o, int limit = 1000)
     {
         return StepUntil([&] { return o.state == EnemyActing && o.subPhase != 1; }, limit);
-    }
-    void Kill(EnemyObject& o)
-    {
-        ShotSystem::damage[ShotMainGun01] = 1000;
-        ShootAt(mathx::Vec3Add(o.position, {0, 6, 0}));
-        Step();
-        ASSERT_EQ(o.state, EnemyDying);
     }
 };
 
@@ -222,10 +203,16 @@ TEST_F(CrawlerTest, ACrawlerAlreadyFacingItsFlowerOrStandingOnItGoesOnAtOnce)
         EXPECT_EQ(o.rotation.y, 0.0f);
         EXPECT_TRUE(Finite(o.velocity));
         EXPECT_EQ(o.velocity.z, c.arrives ? 0.0f : 20.0f);
+        // The bee straight ahead of a caterpillar that faces +z: its aim needs no turn either.
+        PlayerPosition = {0, 25, 600};
         Step();
         if (c.arrives) {
             EXPECT_NE(o.subPhase, 1) << "arrived";
             EXPECT_EQ(o.position.z, 150.0f);
+            if (c.typeId == CaterpillarType) {
+                EXPECT_EQ(o.subPhase, 3) << "aimed at once";
+                EXPECT_EQ(StepUntil([] { return !EnemyShots().empty(); }, 20), 6) << "swelled and spat";
+            }
         }
         Step(400);
         EXPECT_TRUE(Finite(o.position));
@@ -363,7 +350,7 @@ TEST_F(CrawlerTest, ShotOffItDropsItsBonusAtOnceShrinksAndSleeps)
         Step(10); // crawling, its part 1 stretched
         float stretch = Second(o).pose.z;
         EXPECT_GT(stretch, 1.0f);
-        Kill(o);
+        Kill(o, 6);
         EXPECT_EQ(LevelStatistics.NumBonus, 1) << "the bonus comes before the shrinking";
         EXPECT_EQ(LevelStatistics.NumSleepEnemy, 1);
         EXPECT_EQ(WorkingPlayerState.kills, 1);
@@ -383,10 +370,6 @@ TEST_F(CrawlerTest, ShotOffItDropsItsBonusAtOnceShrinksAndSleeps)
                 EXPECT_EQ(b.position.y, 12.0f + 5.0f);
             }
         }
-        for (BonusRecord& b : BonusSistem::records)
-            b.kind = BonusFree;
-        for (ParticleRecord& p : ParticleSystem::records)
-            p = ParticleRecord{};
     }
 }
 

@@ -151,12 +151,7 @@ TEST_F(FlowerTest, FlyingThroughItCollectsItsHoneyScaledByTheFillUpToTheLevelsCa
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.honey);
-        for (GameProcessor& p : GameProcessors)
-            p.DestoryGameProcessor();
-        EnemyLevelData[TheCell] = EnemyCellRecord{};
-        ClearLevelStatistics();
-        sounds.Clear();
-        PlayerPosition = {0, 25, -1000};
+        Reset();
         Flower& f = OneFlower();
         f.honey = c.honey;
         f.honeyFill = c.honey / f.honeyCapacity;

@@ -4,19 +4,11 @@
 // Enemy.ini, and stepped frame by frame through the processor (so the update window and the
 // neighbours of the cell are the real ones). The bee stands far behind everything unless a
 // test moves it; the effect pools are empty and the sounds are recorded.
-#include "app/LogFile.h"
-#include "app/Timer.h"
-#include "engine/Mesh.h"
+#include "world/ProcessorFixture.h"
+
 #include "harness/SoundSpy.h"
-#include "harness/TempWorkDir.h"
-#include "platform/system/IniFile.h"
 #include "platform/system/Random.h"
-#include "world/CellGrid.h"
 #include "world/CellManager.h"
-#include "world/GameProcessor.h"
-#include "world/LevelData.h"
-#include "world/LevelMeshList.h"
-#include "world/LevelStatistics.h"
 #include "world/Player.h"
 #include "world/PlayerState.h"
 #include "world/effects/BonusSistem.h"
@@ -71,58 +63,64 @@ inline std::vector<SubsetShape> Crawler()
 
 } // namespace shapes
 
-class KindFixture : public ::testing::Test {
+class KindFixture : public ProcessorFixture {
 protected:
     static constexpr int TheCell = 2; // row 0, lane 2: origin (0, 0, 0)
 
     void SetUp() override
     {
-        plat::ClearProfileCache();
-        ASSERT_EQ(LogFile::Open("LogFile.txt"), 1);
-        dir.MakeDir("DATA/Enemy");
-        EnemyLevelData = new EnemyCellRecord[CellTotal]();
-        EnvLevelData = new EnvCellRecord[CellTotal]();
-        for (ShotRecord& s : ShotSystem::records)
-            s = ShotRecord{};
+        ProcessorFixture::SetUp();
+        ClearPools();
         for (int t = 0; t < ShotTypeCount; ++t) {
             ShotSystem::speed[t] = t < ShotEnemyStrecozoid ? 300.0f : -100.0f;
             ShotSystem::damage[t] = 5;
         }
-        for (BonusRecord& b : BonusSistem::records)
-            b.kind = BonusFree;
         // The layout the particle pool gives itself when the level builds it.
         ParticleSystem::groups[0] = {ParticleBlendAdditive, 32, 0, 32};
         ParticleSystem::groups[1] = {ParticleBlendAdditive, 32, 32, 64};
         ParticleSystem::groups[2] = {ParticleBlendAdditive, 256, 64, ParticleCapacity};
-        for (ParticleRecord& p : ParticleSystem::records)
-            p = ParticleRecord{};
         ScrollPosition = {0.0f, 0.0f, 0.0f};
         PlayerPosition = {0.0f, 25.0f, -1000.0f};
         PlayerRadius = 22.0f;
         Player::repairing = 0;
-        WorkingPlayerState = PlayerState{};
         WorkingPlayerState.honeyCapacity = 1000.0f;
         WorkingPlayerState.selectedWeapon = 1; // so that cartridge bonuses count
-        ClearLevelStatistics();
-        FrameSeconds = 0.02f;
         plat::SeedRand(7);
         for (int i = 0; i < GameProcessorCount; ++i)
             GameProcessors[i].slot = i;
     }
 
-    void TearDown() override
+    static void ClearPools()
+    {
+        for (ShotRecord& s : ShotSystem::records)
+            s = ShotRecord{};
+        for (BonusRecord& b : BonusSistem::records)
+            b.kind = BonusFree;
+        for (ParticleRecord& p : ParticleSystem::records)
+            p = ParticleRecord{};
+    }
+
+    // The cell emptied, the pools and the counters cleared and the bee far behind, for the
+    // next case of a table.
+    void Reset()
     {
         for (GameProcessor& p : GameProcessors)
             p.DestoryGameProcessor();
-        for (int i = 0; i < LevelMeshCount; ++i)
-            delete LevelMeshes[i];
-        delete[] LevelMeshes;
-        LevelMeshes = nullptr;
-        LevelMeshCount = 0;
-        std::fill(std::begin(TypeToMesh), std::end(TypeToMesh), 0);
-        LevelData::FreeLevelData();
-        LogFile::Forget();
-        plat::ClearProfileCache();
+        EnemyLevelData[TheCell] = EnemyCellRecord{};
+        ClearPools();
+        ClearLevelStatistics();
+        WorkingPlayerState.kills = 0;
+        PlayerPosition = {0, 25, -1000};
+        sounds.Clear();
+    }
+
+    // A shot of the bee's that no body survives, at the height given above the object.
+    void Kill(EnemyObject& o, float height)
+    {
+        ShotSystem::damage[ShotMainGun01] = 1000;
+        ShootAt(mathx::Vec3Add(o.position, {0, height, 0}));
+        Step();
+        ASSERT_EQ(o.state, EnemyDying);
     }
 
     void WriteEnemyIni(const std::string& text)
@@ -242,6 +240,5 @@ protected:
     }
     static bool Finite(const mathx::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-    harness::TempWorkDir dir;
     harness::SoundSpy sounds;
 };

@@ -43,13 +43,6 @@ protected:
     static float YawTo(V from, V to) { return std::atan2(to.x - from.x, to.z - from.z); }
     static float AngleBetween(float a, float b) { return std::fabs(std::remainder(a - b, 2 * Pi)); }
 
-    void Kill(EnemyObject& o)
-    {
-        ShotSystem::damage[ShotMainGun01] = 1000;
-        ShootAt(mathx::Vec3Add(o.position, {0, 12, 0}));
-        Step();
-        ASSERT_EQ(o.state, EnemyDying);
-    }
 };
 
 TEST_F(WalkingInsectsTest, EachTypeReadsItsOwnSectionAndTakesItsKindsCollisionsAndBox)
@@ -158,11 +151,7 @@ TEST_F(WalkingInsectsTest, EachKindTurnsToTheBeeAndFiresItsShotWithItsSounds)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typeId);
-        for (GameProcessor& p : GameProcessors)
-            p.DestoryGameProcessor();
-        EnemyLevelData[TheCell] = EnemyCellRecord{};
-        for (ShotRecord& s : ShotSystem::records)
-            s = ShotRecord{};
+        Reset();
         PlayerPosition = {50, 25, 0};
         EnemyObject& o = Awake(c.typeId);
         Step(); // the first frame of Act: the strafers set off (the spider with Bugs_Legs)
@@ -212,12 +201,7 @@ TEST_F(WalkingInsectsTest, TheHeadingGainsAHalfTurnForABeeFartherAlong)
     for (int typeId : Kinds) {
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << typeId << " bee at " << c.bee.x << ", " << c.bee.z);
-            for (GameProcessor& p : GameProcessors)
-                p.DestoryGameProcessor();
-            EnemyLevelData[TheCell] = EnemyCellRecord{};
-            for (ShotRecord& s : ShotSystem::records)
-                s = ShotRecord{};
-            PlayerPosition = {0, 25, -1000};
+            Reset();
             EnemyObject& o = Awake(typeId);
             PlayerPosition = c.bee;
             ASSERT_GT(StepUntil([&] { return o.phase == 1; }, 100), 0);
@@ -263,11 +247,7 @@ TEST_F(WalkingInsectsTest, PastTheGateTheyFireNoMoreButTheSidestepGoesOn)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.typeId << " scroll " << c.scrollZ);
-        for (GameProcessor& p : GameProcessors)
-            p.DestoryGameProcessor();
-        EnemyLevelData[TheCell] = EnemyCellRecord{};
-        for (ShotRecord& s : ShotSystem::records)
-            s = ShotRecord{};
+        Reset();
         ScrollPosition.z = c.scrollZ;
         PlayerPosition = {60, 25, 0};
         EnemyObject& o = Awake(c.typeId);
@@ -291,9 +271,7 @@ TEST_F(WalkingInsectsTest, TheSidestepLastsTheDistanceTimesAFortiethAtTheKindsSp
     } cases[] = {{502, 50}, {524, 50}, {350, 20}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typeId);
-        for (GameProcessor& p : GameProcessors)
-            p.DestoryGameProcessor();
-        EnemyLevelData[TheCell] = EnemyCellRecord{};
+        Reset();
         ScrollPosition.z = 170; // within the gate: no turn interrupts the sidestep
         PlayerPosition = {-40, 25, 0};
         sounds.Clear();
@@ -338,15 +316,9 @@ TEST_F(WalkingInsectsTest, ShotOffTheyJumpFallLandWithABonusAndSleep)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typeId);
-        for (GameProcessor& p : GameProcessors)
-            p.DestoryGameProcessor();
-        EnemyLevelData[TheCell] = EnemyCellRecord{};
-        ClearLevelStatistics();
-        WorkingPlayerState.kills = 0;
-        for (BonusRecord& b : BonusSistem::records)
-            b.kind = BonusFree;
+        Reset();
         EnemyObject& o = Awake(c.typeId);
-        Kill(o);
+        Kill(o, 12);
         EXPECT_EQ(WorkingPlayerState.kills, 1);
         EXPECT_EQ(LevelStatistics.NumSleepEnemy, 1);
         EXPECT_EQ(o.collisionChecks, 0);
@@ -380,7 +352,7 @@ TEST_F(WalkingInsectsTest, ASpiderKilledInMidSidestepSlidesOnUntilItLands)
     Step(5);
     ASSERT_EQ(o.velocity.x, -50.0f);
     float x = o.position.x;
-    Kill(o);
+    Kill(o, 12);
     StepUntil([&] { return o.state == EnemyBeaten; }, 200);
     EXPECT_NEAR(o.position.x, x - 50.0f * 1.25f, 3.0f);
     EXPECT_EQ(o.velocity.x, -50.0f) << "sleep moves nothing, but nothing stopped the slide";
@@ -393,7 +365,7 @@ TEST_F(WalkingInsectsTest, ASpiderKilledInMidSidestepSlidesOnUntilItLands)
 TEST_F(WalkingInsectsTest, TheSleepShowsAZzzAtOnceThenEveryOneAndAHalfSecondsSnoringOnce)
 {
     EnemyObject& o = Awake(486);
-    Kill(o);
+    Kill(o, 12);
     StepUntil([&] { return o.state == EnemyBeaten; }, 200);
     sounds.Clear();
     EXPECT_EQ(ParticlesInCells(16, 18), 0);

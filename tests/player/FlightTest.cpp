@@ -154,6 +154,22 @@ TEST_F(Flight, TheWingsBeatBetweenTheirLimits)
     EXPECT_EQ(0, std::memcmp(&left, &Player::leftWingMatrix, sizeof left));
 }
 
+// Nothing in the game writes another variant; a damaged record still flies the first bee.
+TEST_F(Flight, EveryVariantLoadsTheBee)
+{
+    ASSERT_TRUE(Play(1));
+    for (int variant : {1, 2, 0, 3, -7}) {
+        SCOPED_TRACE(variant);
+        WorkingPlayerState.beeVariant = variant;
+        Player::Destroy();
+        PlayerRadius = 0.0f;
+        Player::Init();
+        EXPECT_GT(PlayerRadius, 20.0f);
+        EXPECT_GT(MainGunMuzzle.z, 0.0f); // ahead of the bee
+        EXPECT_GT(WeaponMuzzle.z, 0.0f);
+    }
+}
+
 TEST_F(Flight, ARollOf08WithoutInputReturnsToExactlyZeroAndStays)
 {
     ASSERT_TRUE(Play(1));

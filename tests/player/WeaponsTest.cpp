@@ -260,6 +260,26 @@ TEST_F(Weapons, TheWheelCyclesTheWeaponOnlyWhileCAndOAreHeld)
     }
 }
 
+// The shot is not asked after: with no free slot the cartridge is spent all the same.
+TEST_F(Weapons, AFullPoolStillCostsTheCartridge)
+{
+    ASSERT_TRUE(Play(1));
+    for (int s = 0; s < PlayerShotSlots; ++s)
+        ShotSystem::records[s].used = 1;
+    for (int weapon : {1, 2, 4}) {
+        WorkingPlayerState.cartridges = 5;
+        WorkingPlayerState.countersChanged = 0;
+        int (*fire[])() = {nullptr, Player::FireWeapon1, Player::FireWeapon2, nullptr, Player::FireWeapon4};
+        fire[weapon]();
+        EXPECT_EQ(WorkingPlayerState.cartridges, 4) << weapon;
+        EXPECT_EQ(WorkingPlayerState.countersChanged, 1);
+    }
+    Player::FireWeapon3Burst();
+    EXPECT_EQ(WorkingPlayerState.cartridges, 3);
+    EXPECT_EQ(LiveShots(ShotSidePlayer), PlayerShotSlots);
+    ClearShots();
+}
+
 TEST_F(Weapons, NothingFiresOutsideFlight)
 {
     ASSERT_TRUE(Play(1));

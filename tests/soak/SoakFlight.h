@@ -1,13 +1,14 @@
 #pragma once
 // What the soak tests share: a game started windowed into a level, and the checks that play
-// keeps every value it moves on the finite numbers: the scroll, each object of the populated
-// cells with the pose and each part of the enemy layer's objects, and the live entries of the
-// effect pools.
+// keeps every value it moves on the finite numbers: the scroll, the bee, each object of the
+// populated cells with the pose and each part of the enemy layer's objects, and the live
+// entries of the effect pools.
 #include "app/AppState.h"
 #include "harness/GameHarness.h"
 #include "harness/WindowedOptions.h"
 #include "world/CellManager.h"
 #include "world/GameProcessor.h"
+#include "world/Player.h"
 #include "world/effects/BonusSistem.h"
 #include "world/effects/DebrisSystem.h"
 #include "world/effects/ParticleSystem.h"
@@ -74,6 +75,9 @@ inline std::string NonFinitePosition()
 {
     if (!Finite(ScrollPosition))
         return "the scroll";
+    if (!Finite(PlayerPosition) || !Finite(Player::localPosition) || !Finite(Player::rotation) ||
+        !Finite(Player::bodyMatrix) || !Finite(Player::leftWingMatrix) || !std::isfinite(WingAngle))
+        return "the bee";
     for (const GameProcessor& p : GameProcessors) {
         if (p.active != 1)
             continue;
@@ -82,7 +86,9 @@ inline std::string NonFinitePosition()
                 return "environment object " + std::to_string(i) + " of cell " + std::to_string(p.cell);
         for (int i = 0; i < p.enemyCount; ++i) {
             const EnemyObject& o = *p.enemyObjects[i];
-            if (!Finite(o.position) || !Finite(o.rotation) || !Finite(o.world))
+            // A heading gone NaN shows in the yaw and the matrices before any position.
+            if (!Finite(o.position) || !Finite(o.rotation) || !Finite(o.velocity) || !Finite(o.world) ||
+                !std::isfinite(o.targetHeading) || !Finite(o.gaugeMatrix))
                 return "enemy-layer object " + std::to_string(i) + " of cell " + std::to_string(p.cell);
             for (int j = 0; j < o.partCount; ++j)
                 if (!Finite(o.parts[j].worldPosition) || !Finite(o.parts[j].world))

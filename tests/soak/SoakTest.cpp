@@ -1,7 +1,8 @@
 // Every level flown for three minutes of game time at 20 ms frames under seeded random mouse
-// motion and both buttons, with the effect pools kept busy by random shots, effects, debris,
+// motion and both buttons, the bee's secondary weapon changed now and then by its hidden
+// control, with the effect pools kept busy by random shots, effects, debris,
 // bonuses and blob shadows, drawing every tenth frame: nothing may crash, trip a sanitizer or
-// put a position of the scroll, of any object or of anything in the pools off the finite numbers.
+// put a position of the scroll, the bee, any object or anything in the pools off the finite numbers.
 #include "app/AppState.h"
 #include "SoakFlight.h"
 #include "harness/GameHarness.h"
@@ -21,7 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <random>
+#include <set>
 #include <string>
 
 namespace {
@@ -58,6 +61,16 @@ void KeepPoolsBusy(std::mt19937& random, int shadows[8])
     }
 }
 
+// The first type id of each type-id row with an object that has acted (state 3 or later).
+void NoteKindsThatActed(std::set<int>& rows)
+{
+    for (const GameProcessor& p : GameProcessors)
+        for (int i = 0; p.active == 1 && i < p.enemyCount; ++i)
+            if (const EnemyTypeRow* row = FindEnemyTypeRow(p.enemyObjects[i]->typeId);
+                row && p.enemyObjects[i]->state >= EnemyActing)
+                rows.insert(row->first);
+}
+
 class Soak : public ::testing::TestWithParam<int> {};
 
 TEST_P(Soak, ThreeMinutesOfRandomPlay)
@@ -71,6 +84,7 @@ TEST_P(Soak, ThreeMinutesOfRandomPlay)
     bool left = false, right = false;
     int shadows[8] = {NoShadow, NoShadow, NoShadow, NoShadow, NoShadow, NoShadow, NoShadow, NoShadow};
     WorkingPlayerState.selectedWeapon = 1 + level % 4;
+    std::set<int> acted;
     for (int frame = 0; frame < FramesPerLevel; ++frame) {
         KeepPoolsBusy(random, shadows);
         game.MoveMouse(motion(random), motion(random));
@@ -82,10 +96,33 @@ TEST_P(Soak, ThreeMinutesOfRandomPlay)
             right = !right;
             right ? game.PressRight() : game.ReleaseRight();
         }
+        // C and O held, one wheel step, released the next frame.
+        if (frame % 250 == 100) {
+            game.KeyDown('C');
+            game.KeyDown('O');
+            game.Wheel(chance(random) < 50 ? 1 : -1);
+        } else if (frame % 250 == 101) {
+            game.KeyUp('C');
+            game.KeyUp('O');
+        }
         std::string bad = SoakFrame(game, frame);
         ASSERT_TRUE(bad.empty()) << bad << " at frame " << frame;
+        NoteKindsThatActed(acted);
+    }
+    std::string kinds;
+    for (int first : acted) {
+        kinds += ' ';
+        kinds += std::to_string(first);
+    }
+    std::printf("level %d: kinds that acted, by the first id of their row:%s\n", level, kinds.c_str());
+    EXPECT_TRUE(acted.count(303)) << "flowers";
+    // Two levels where the flowers, the four walkers and both crawlers all come into play.
+    if (level == 5 || level == 10) {
+        for (int first : {303, 350, 464, 478, 486, 502, 524})
+            EXPECT_TRUE(acted.count(first)) << "the kind of type " << first;
     }
     EXPECT_GT(ScrollPosition.z, 1000.0f);
+    EXPECT_LT(WorkingPlayerState.cartridges, 200); // the secondary weapons fired
     game.DrawFrames(true);
     EXPECT_EQ(game.Finish(), 0);
 }

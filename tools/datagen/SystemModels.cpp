@@ -97,10 +97,14 @@ void WriteEditorModels(Context& ctx)
     AddBox(frame, Translate(196, 1, 200), {4, 1, 192}, blue);
     WriteModel(ctx, "DATA/LevelData/CellPointer.x", frame);
 
-    // The current cell: a flat highlight over it.
+    // The current cell: a flat frame just inside the cell pointer's, so that the terrain of
+    // the cell being edited stays in sight.
     MeshBuilder select;
     select.BeginPart(tex::EditorColour);
-    AddGroundPatch(select, Translate(0, 0.5f, 0), -190, 10, 190, 390, 1, 1, green);
+    AddBox(select, Translate(0, 2, 16), {180, 0.5f, 4}, green);
+    AddBox(select, Translate(0, 2, 384), {180, 0.5f, 4}, green);
+    AddBox(select, Translate(-176, 2, 200), {4, 0.5f, 180}, green);
+    AddBox(select, Translate(176, 2, 200), {4, 0.5f, 180}, green);
     WriteModel(ctx, "DATA/LevelData/CellSelect.x", select);
 }
 

@@ -33,17 +33,6 @@ bool CrawlEnds(EnemyObject& o, float budgetRate)
 
 // Caterpillar: subPhase 1 crawling, 0 aim, 2 turning to the bee, 3 swelling, 4 shrinking.
 
-int Caterpillar::Init()
-{
-    char section[48];
-    return Crawler::Init(*this, CaterpillarKind, section);
-}
-
-int Caterpillar::Wait() { return Crawler::Wait(*this, CaterpillarKind); }
-int Caterpillar::Prepare() { return Crawler::Prepare(*this, CaterpillarKind); }
-int Caterpillar::Die() { return Crawler::Die(*this, CaterpillarKind, 1); }
-int Caterpillar::Sleep() { return Crawler::Sleep(*this); }
-
 void Caterpillar::Spit()
 {
     // Aimed at the bee from where the caterpillar stands, whatever way its body faces.
@@ -110,11 +99,6 @@ int Snail::Init()
         eatPercent = static_cast<float>(ReadEnemyIni(section, "eat"));
     return 1;
 }
-
-int Snail::Wait() { return Crawler::Wait(*this, SnailKind); }
-int Snail::Prepare() { return Crawler::Prepare(*this, SnailKind); }
-int Snail::Die() { return Crawler::Die(*this, SnailKind, 0); }
-int Snail::Sleep() { return Crawler::Sleep(*this); }
 
 void Snail::Chew(EnemyObject& flower)
 {

@@ -7,31 +7,39 @@
 #include "world/objects/CrawlerMoves.h"
 #include "world/objects/EnemyObject.h"
 
-//                                  section, first id, sections, reach, stop, first pulse, sleep timer
-inline constexpr CrawlerKind CaterpillarKind{"EN_CATERPILLAR_", 478, 6, 320, 25, 4, 1.0f};
-inline constexpr CrawlerKind SnailKind{"EN_SNAIL_", 464, 6, 300, 15, 1, 1.5f};
+//                                  section, first id, sections, reach, stop, first pulse, sleep timer, rest body
+inline constexpr CrawlerKind CaterpillarKind{"EN_CATERPILLAR_", 478, 6, 320, 25, 4, 1.0f, 1};
+inline constexpr CrawlerKind SnailKind{"EN_SNAIL_", 464, 6, 300, 15, 1, 1.5f, 0};
 
-class Caterpillar : public EnemyObject {
+// Everything but Act is the crawlers' shared pattern with the kind's values.
+template <const CrawlerKind& Kind>
+class CrawlingInsect : public EnemyObject {
 public:
-    int Init() override;
-    int Wait() override;
-    int Prepare() override;
+    int Init() override
+    {
+        char section[48];
+        return Crawler::Init(*this, Kind, section);
+    }
+    int Wait() override { return Crawler::Wait(*this, Kind); }
+    int Prepare() override { return Crawler::Prepare(*this, Kind); }
+    int Die() override { return Crawler::Die(*this, Kind); }
+    int Sleep() override { return Crawler::Sleep(*this); }
+};
+
+// At its flower: turns to the bee, swells and spits, again and again.
+class Caterpillar : public CrawlingInsect<CaterpillarKind> {
+public:
     int Act() override;
-    int Die() override;
-    int Sleep() override;
 
 private:
     void Spit();
 };
 
-class Snail : public EnemyObject {
+// At its flower: chews its honey while it has nectar.
+class Snail : public CrawlingInsect<SnailKind> {
 public:
-    int Init() override;
-    int Wait() override;
-    int Prepare() override;
+    int Init() override; // also "eat"
     int Act() override;
-    int Die() override;
-    int Sleep() override;
 
     float eatPercent = 1; // of a flower's capacity per bite ("eat")
 

@@ -1,7 +1,6 @@
 #include "world/objects/CrawlerMoves.h"
 
 #include "app/Timer.h"
-#include "engine/ScrollPosition.h"
 #include "sound/SoundManager.h"
 #include "world/GameProcessor.h"
 #include "world/LevelStatistics.h"
@@ -9,7 +8,6 @@
 #include "world/objects/ZzzSleep.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -43,34 +41,14 @@ void BeginCrawl(EnemyObject& o, const EnemyObject& flower, const CrawlerKind& ki
         p->poseRate.z = kind.firstPulseRate;
 }
 
-bool InsideActivation(const mathx::Vector3& p, float reach)
-{
-    return p.x >= ScrollPosition.x - 120.0f && p.x <= ScrollPosition.x + 120.0f && p.y >= -1.0f && p.y <= 100.0f &&
-           p.z >= ScrollPosition.z - 50.0f && p.z <= ScrollPosition.z + reach;
-}
-
 } // namespace
 
 namespace Crawler {
 
 int Init(EnemyObject& o, const CrawlerKind& kind, char (&section)[48])
 {
-    section[0] = '\0';
-    o.hittableCount = CrawlerParts;
-    const int n = o.HittableParts();
-    for (int j = 0; j < n; ++j) {
-        EnemyObjectPart& p = o.parts[j];
-        p.health = CrawlerHealth;
-        p.visible = 1;
-        p.alive = j == 0 ? 1 : 0; // only the body can be shot or touched
-        p.take = 0;
-    }
-    int number = o.typeId - kind.firstSectionType + 1;
-    if (n >= 1 && number >= 1 && number <= kind.sectionCount) {
-        std::snprintf(section, sizeof section, "%s%02d", kind.section, number);
-        o.parts[0].health = EnemyObject::ReadEnemyIni(section, "have");
-        o.parts[0].take = EnemyObject::ReadEnemyIni(section, "take");
-    }
+    o.ShowInsectParts(CrawlerParts, CrawlerHealth);
+    o.ReadBodySection(kind.section, kind.firstSectionType, kind.sectionCount, section);
     o.boundsHigh.y += 20.0f;
     o.boundsLow.x -= 5.0f;
     o.boundsHigh.x += 5.0f;
@@ -82,7 +60,7 @@ int Init(EnemyObject& o, const CrawlerKind& kind, char (&section)[48])
     o.Integrate();
     MoveBody(o);
     ScaleSecondPart(o, o.world);
-    if (n >= 1) {
+    if (o.partCount >= 1) {
         // The box that shots and the bee must hit, whatever the mesh says.
         EnemyObjectPart& body = o.parts[0];
         body.boxLow.x = body.boxLow.z = -10.0f;
@@ -93,7 +71,7 @@ int Init(EnemyObject& o, const CrawlerKind& kind, char (&section)[48])
 
 int Wait(EnemyObject& o, const CrawlerKind& kind)
 {
-    if (!InsideActivation(o.position, kind.reach))
+    if (!InsideActivationWindow(o.position, kind.reach))
         return 1;
     o.phase = 0;
     o.shotCount = -1;
@@ -196,7 +174,7 @@ void Pulse(EnemyObject& o)
     }
 }
 
-int Die(EnemyObject& o, const CrawlerKind& kind, int restBody)
+int Die(EnemyObject& o, const CrawlerKind& kind)
 {
     EnemyObjectPart* second = SecondPart(o);
     if (o.step == 0) {
@@ -213,7 +191,7 @@ int Die(EnemyObject& o, const CrawlerKind& kind, int restBody)
             o.parts[j].alive = 0;
             o.parts[j].visible = 1;
         }
-        if (restBody == 1 && o.partCount >= 1)
+        if (kind.restBodyAtDeath == 1 && o.partCount >= 1)
             o.parts[0].world = o.world;
     }
     if (!second) { // nothing to shrink

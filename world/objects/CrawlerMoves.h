@@ -12,6 +12,7 @@ struct CrawlerKind {
     float stopDistance;   // the crawl ends this far short of the flower
     float firstPulseRate; // of part 1's z scale as the crawl begins
     float sleepTimer;     // given to the sleep: 1.5 shows the first ZZZ at once
+    int restBodyAtDeath;  // 1: the body goes back onto the object's matrix as it dies
 };
 
 namespace Crawler {
@@ -37,8 +38,7 @@ bool Turn(EnemyObject& o);
 // Part 1 stretches along z between 1.0 and 1.4, then back, at its rate.
 void Pulse(EnemyObject& o);
 // One frame of state 4: the bonus, then part 1 shrinks to 0.7 and the sleep begins.
-// restBody puts part 0 back on the object's world matrix as the dying begins.
-int Die(EnemyObject& o, const CrawlerKind& kind, int restBody);
+int Die(EnemyObject& o, const CrawlerKind& kind);
 // One frame of state 5: a ZZZ above the crawler every 1.5 s.
 int Sleep(EnemyObject& o);
 // Part 0 keeps its orientation and takes the crawler's position.

@@ -3,6 +3,7 @@
 #include "app/Timer.h"
 #include "engine/LightManager.h"
 #include "engine/PointInBox.h"
+#include "engine/ScrollPosition.h"
 #include "platform/system/IniFile.h"
 #include "sound/SoundManager.h"
 #include "world/Player.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 using mathx::Vector3;
 
@@ -293,6 +295,31 @@ int EnemyObject::ReadEnemyIni(const char* section, const char* key)
     return plat::SafeAtoi(EnemyIniBuffer);
 }
 
+bool EnemyObject::ReadBodySection(const char* prefix, int firstType, int count, char (&section)[48])
+{
+    section[0] = '\0';
+    const int number = typeId - firstType + 1;
+    if (partCount < 1 || number < 1 || number > count)
+        return false;
+    std::snprintf(section, sizeof section, "%s%02d", prefix, number);
+    parts[0].health = ReadEnemyIni(section, "have");
+    parts[0].take = ReadEnemyIni(section, "take");
+    return true;
+}
+
+void EnemyObject::ShowInsectParts(int hittable, int health)
+{
+    hittableCount = hittable;
+    const int n = HittableParts();
+    for (int j = 0; j < n; ++j) {
+        EnemyObjectPart& p = parts[j];
+        p.health = health;
+        p.visible = 1;
+        p.alive = j == 0 ? 1 : 0; // only the body can be shot or touched
+        p.take = 0;
+    }
+}
+
 float Dist3(float x1, float y1, float z1, float x2, float y2, float z2)
 {
     float dx = x1 - x2, dy = y1 - y2, dz = z1 - z2;
@@ -308,4 +335,10 @@ float HeadingTo(float x, float z, float px, float pz, float unchanged)
         return dx > 0.0f ? 1.57079633f : -1.57079633f;
     }
     return std::atan(dx / dz);
+}
+
+bool InsideActivationWindow(const Vector3& p, float reach, float lowestY)
+{
+    return p.x >= ScrollPosition.x - 120.0f && p.x <= ScrollPosition.x + 120.0f && p.y >= lowestY && p.y <= 100.0f &&
+           p.z >= ScrollPosition.z - 50.0f && p.z <= ScrollPosition.z + reach;
 }

@@ -101,6 +101,13 @@ public:
 
     // A value of "DATA/Enemy/Enemy.ini" through atoi; 1 for a missing file, section or key.
     static int ReadEnemyIni(const char* section, const char* key);
+    // The numbered section of the type, prefix plus two digits (typeId - firstType + 1), when
+    // that number is 1 .. count: its "have" and "take" become the body's (part 0) health and
+    // take. Answers whether the type has a section, and its name in section.
+    bool ReadBodySection(const char* prefix, int firstType, int count, char (&section)[48]);
+    // The insects' start: hittableCount parts shown with the health given and no take, only
+    // the body (part 0) alive.
+    void ShowInsectParts(int hittable, int health);
 
     int state = 0;
     int collisionMode = 0;
@@ -150,6 +157,11 @@ private:
 
 // The distance of two points: the square root of |dx^2 + dy^2 + dz^2|.
 float Dist3(float x1, float y1, float z1, float x2, float y2, float z2);
+
+// The activation test of a Wait, by convention: x within ScrollPosition.x +-120, y within
+// lowestY .. 100 (not relative to the scroll), z within ScrollPosition.z - 50 .. + reach, all
+// inclusive; each kind has its own reach.
+bool InsideActivationWindow(const mathx::Vector3& p, float reach, float lowestY = -1.0f);
 
 // The yaw atan(dx / dz) from (x, z) towards (px, pz), in -pi/2 .. pi/2, heights ignored; each
 // kind adds its own half turn. Straight across (dz 0) it is a quarter turn by the sign of dx.

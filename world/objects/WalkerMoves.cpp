@@ -10,7 +10,6 @@
 #include "world/objects/ZzzSleep.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -23,34 +22,15 @@ constexpr float FallAcceleration = 300.0f;
 constexpr float SpinAcceleration = 5.0f;
 constexpr float Pi = 3.14159265f;
 
-bool InsideActivation(const mathx::Vector3& p, float reach, float lowestY)
-{
-    return p.x >= ScrollPosition.x - 120.0f && p.x <= ScrollPosition.x + 120.0f && p.y >= lowestY &&
-           p.y <= 100.0f && p.z >= ScrollPosition.z - 50.0f && p.z <= ScrollPosition.z + reach;
-}
-
 } // namespace
 
 namespace Walker {
 
 int Init(EnemyObject& o, const WalkerKind& kind)
 {
-    o.hittableCount = WalkerParts;
-    const int n = o.HittableParts();
-    for (int j = 0; j < n; ++j) {
-        EnemyObjectPart& p = o.parts[j];
-        p.health = WalkerHealth;
-        p.visible = 1;
-        p.alive = j == 0 ? 1 : 0; // only the body can be shot or touched
-        p.take = 0;
-    }
-    int number = o.typeId - kind.firstSectionType + 1;
-    if (n >= 1 && number >= 1 && number <= kind.sectionCount) {
-        char section[48];
-        std::snprintf(section, sizeof section, "%s%02d", kind.section, number);
-        o.parts[0].health = EnemyObject::ReadEnemyIni(section, "have");
-        o.parts[0].take = EnemyObject::ReadEnemyIni(section, "take");
-    }
+    o.ShowInsectParts(WalkerParts, WalkerHealth);
+    char section[48];
+    o.ReadBodySection(kind.section, kind.firstSectionType, kind.sectionCount, section);
     if (kind.raisedBox == 1)
         o.boundsHigh.y += 40.0f;
     o.collisionMode = kind.collisionMode;
@@ -59,7 +39,7 @@ int Init(EnemyObject& o, const WalkerKind& kind)
 
 int Wait(EnemyObject& o, WalkerLegs& legs, float lowestY)
 {
-    if (!InsideActivation(o.position, ActivationReach, lowestY))
+    if (!InsideActivationWindow(o.position, ActivationReach, lowestY))
         return 1;
     o.state = EnemyPreparing;
     legs.swingAngle = 0.0f;
