@@ -97,6 +97,7 @@ TEST_P(BossLevels, TheBeeBeatsTheBossAndTheLevelRunsOnToItsEnd)
         ASSERT_EQ(ScrollPosition.z, stoppedAt);
     }
     ASSERT_GE(boss->state, EnemyDying) << "the bar stands at " << BossBarLength;
+    RecordProperty("framesToBeat", frames);
     EXPECT_LT(lowest, 50.0f);
     game.ReleaseLeft();
 
