@@ -174,8 +174,9 @@ const EnemyTypeRow* FindEnemyTypeRow(int typeId) { return FindRow(EnemyTypeRows,
 
 bool InsideUpdateWindow(float x, float y, float z)
 {
-    return x >= ScrollPosition.x - 150.0f && x <= ScrollPosition.x + 150.0f && y >= -20.0f && y <= 200.0f &&
-           z >= ScrollPosition.z - 50.0f && z <= ScrollPosition.z + 400.0f;
+    using namespace UpdateWindow;
+    return x >= ScrollPosition.x - HalfWidth && x <= ScrollPosition.x + HalfWidth && y >= LowY && y <= HighY &&
+           z >= ScrollPosition.z - Behind && z <= ScrollPosition.z + Ahead;
 }
 
 int GameProcessor::InitCell(int cell_)

@@ -37,10 +37,11 @@ protected:
         // A boss that left the update window would never be beaten: only a winged one,
         // beaten and flying away, may.
         bool flyingAway = boss.state == EnemyDying && (boss.typeId == 993 || boss.typeId == 995);
-        if (!flyingAway)
+        if (!flyingAway) {
             ASSERT_TRUE(InsideUpdateWindow(boss.position.x, boss.position.y, boss.position.z))
                 << "x " << boss.position.x << " y " << boss.position.y << " z " << boss.position.z << " in state "
                 << boss.state;
+        }
     }
 
     // The cycle of the boss's kind has been seen whole.

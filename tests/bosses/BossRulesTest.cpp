@@ -239,8 +239,9 @@ TEST_F(BossRules, HalfSecondFramesNeverCarryAFightingBossOutOfTheWindow)
         FrameSeconds = 0.02f;
         EXPECT_EQ(out, -1) << "out of the window at " << o.position.x << ", " << o.position.y << ", " << o.position.z;
         EXPECT_TRUE(edge) << "it never came to the edge";
-        if (c.kill)
+        if (c.kill) {
             EXPECT_EQ(o.state, EnemyBeaten);
+        }
         Reset();
     }
 }

@@ -73,8 +73,9 @@ TEST_P(BossSoak, RandomPlayThroughTheBossToTheLevelEnd)
         atBoss += CurrentCell == 202 ? 1 : 0;
         beaten = beaten || boss->state >= EnemyDying;
         bool flyingAway = boss->state == EnemyDying && (boss->typeId == 993 || boss->typeId == 995);
-        if (boss->active == 1 && boss->state <= EnemyDying && !flyingAway)
+        if (boss->active == 1 && boss->state <= EnemyDying && !flyingAway) {
             ASSERT_TRUE(InsideUpdateWindow(boss->position.x, boss->position.y, boss->position.z)) << "frame " << frame;
+        }
     }
     EXPECT_TRUE(metBoss);
     EXPECT_TRUE(beaten);

@@ -4,6 +4,7 @@
 #include "screens/BossBar.h"
 #include "sound/SoundManager.h"
 #include "world/CellManager.h"
+#include "world/GameProcessor.h"
 #include "world/Player.h"
 #include "world/effects/ShotSystem.h"
 
@@ -12,11 +13,6 @@
 namespace BossRules {
 
 namespace {
-
-// The game processor's update window around ScrollPosition (every bound inclusive).
-constexpr float WindowHalfWidth = 150.0f;
-constexpr float WindowLowY = -20.0f, WindowHighY = 200.0f;
-constexpr float WindowBehind = 50.0f, WindowAhead = 400.0f;
 
 float Percent(const EnemyObject& o, float fullHealth)
 {
@@ -96,10 +92,11 @@ namespace {
 
 void Hold(EnemyObject& o, bool along)
 {
-    const mathx::Vector3 low{ScrollPosition.x - WindowHalfWidth + WindowMargin, WindowLowY + WindowMargin,
-                             ScrollPosition.z - WindowBehind + WindowMargin};
-    const mathx::Vector3 high{ScrollPosition.x + WindowHalfWidth - WindowMargin, WindowHighY - WindowMargin,
-                              ScrollPosition.z + WindowAhead - WindowMargin};
+    using namespace UpdateWindow;
+    const mathx::Vector3 low{ScrollPosition.x - HalfWidth + WindowMargin, LowY + WindowMargin,
+                             ScrollPosition.z - Behind + WindowMargin};
+    const mathx::Vector3 high{ScrollPosition.x + HalfWidth - WindowMargin, HighY - WindowMargin,
+                              ScrollPosition.z + Ahead - WindowMargin};
     const mathx::Vector3 held{std::clamp(o.position.x, low.x, high.x), std::clamp(o.position.y, low.y, high.y),
                               along ? std::clamp(o.position.z, low.z, high.z) : o.position.z};
     const mathx::Vector3 d = mathx::Vec3Subtract(held, o.position);
