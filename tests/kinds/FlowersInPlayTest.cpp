@@ -1,13 +1,31 @@
 // Flowers in level 1 of the generated data set: pollinated by the bee's guns to their
 // capacity, their honey collected by flying through them up to the level's cap, and one
-// eaten empty by a snail until it withers.
+// eaten empty by a snail until it withers; a snail shot off on its way.
 #include "KindsInPlay.h"
 
 #include "world/objects/Flower.h"
 
 namespace {
 
-class FlowersInPlay : public KindsInPlay {};
+class FlowersInPlay : public KindsInPlay {
+protected:
+    // The first snail of level 1, met and set off toward its flower with the bee kept clear of
+    // both and holding fire. Use as ASSERT_TRUE(SnailOnItsWay()).
+    bool SnailOnItsWay()
+    {
+        std::optional<KindPlacement> p = FindPlacement(1, [](int t) { return t == 464; });
+        if (!p || !Start(*p) || (snail = Meet(*p)) == nullptr)
+            return false;
+        if (!FlySteering([&] { return snail->state == EnemyActing; }, [&] { SteerAwayFrom(snail->position.x); }, 20) ||
+            snail->shotCount < 0)
+            return false;
+        flower = GameProcessors[snail->processorSlot].enemyObjects[snail->shotCount];
+        return IsFlowerType(flower->typeId);
+    }
+
+    EnemyObject* snail = nullptr;
+    EnemyObject* flower = nullptr; // the snail's
+};
 
 bool IsGeneratedFlower(int t) { return t >= 303 && t <= 313; }
 
@@ -51,16 +69,7 @@ TEST_F(FlowersInPlay, TheBeesShotsFillAFlowerThatThenGivesItsHoneyUpToTheLevelsC
 
 TEST_F(FlowersInPlay, ASnailEatsItsFlowersHoneyAndTheFlowerWithersEmpty)
 {
-    std::optional<KindPlacement> p = FindPlacement(1, [](int t) { return t == 464; });
-    ASSERT_TRUE(p);
-    ASSERT_TRUE(Start(*p));
-    EnemyObject* snail = Meet(*p);
-    ASSERT_NE(snail, nullptr);
-    // Kept clear of it and of its flower, and holding fire.
-    ASSERT_TRUE(FlySteering([&] { return snail->state == EnemyActing; }, [&] { SteerAwayFrom(snail->position.x); }, 20));
-    ASSERT_GE(snail->shotCount, 0);
-    EnemyObject* flower = GameProcessors[snail->processorSlot].enemyObjects[snail->shotCount];
-    ASSERT_TRUE(IsFlowerType(flower->typeId));
+    ASSERT_TRUE(SnailOnItsWay());
     const int dead = LevelStatistics.NumDeadFlower;
     const float start = flower->honey;
     bool capturedChewing = false;
@@ -81,6 +90,25 @@ TEST_F(FlowersInPlay, ASnailEatsItsFlowersHoneyAndTheFlowerWithersEmpty)
     EXPECT_EQ(snail->subPhase, 0);
     FlySteering([] { return false; }, [&] { SteerAwayFrom(flower->position.x); }, 0.3);
     EXPECT_TRUE(Capture("flower-withering"));
+}
+
+TEST_F(FlowersInPlay, ASnailShotOffOnItsWayToItsFlowerShrinksAndSleeps)
+{
+    ASSERT_TRUE(SnailOnItsWay());
+    // The main gun held along the snail's far side from its flower, which would take the shots.
+    const float side = snail->position.x < flower->position.x ? -7.0f : 7.0f;
+    const int asleep = LevelStatistics.NumSleepEnemy;
+    const int kills = WorkingPlayerState.kills;
+    game.PressLeft();
+    ASSERT_TRUE(
+        FlySteering([&] { return snail->state >= EnemyDying; }, [&] { SteerTo(snail->position.x + side); }, 10));
+    game.ReleaseLeft();
+    EXPECT_GT(snail->position.z - PlayerPosition.z, 60.0f) << "shot, not flown into";
+    EXPECT_EQ(WorkingPlayerState.kills, kills + 1);
+    EXPECT_EQ(LevelStatistics.NumSleepEnemy, asleep + 1);
+    EXPECT_TRUE(Capture("snail-dying"));
+    ASSERT_TRUE(FlySteering([&] { return snail->state == EnemyBeaten; }, [&] { SteerAwayFrom(snail->position.x); }, 3));
+    EXPECT_EQ(LevelStatistics.NumSleepEnemy, asleep + 1);
 }
 
 } // namespace
