@@ -121,29 +121,38 @@ TEST_F(FlyingInsects, ADragonflyRisesTurnsToHeadingZeroAimsAndFiresAVolley)
 
 TEST_F(FlyingInsects, AFullShotPoolRefusesTheVolleySilentlyWhileItsSoundPlaysAndTheDartIsArmed)
 {
-    EnemyObject& o = Make(494, {0, 40, 200}); // placed at its hover height: straight to Act
-    Step(o, 2);
-    ASSERT_EQ(o.state, EnemyActing);
-    for (int i = 0; i < ShotSlotCount - PlayerShotSlots; ++i)
-        ASSERT_GE(ShotSystem::Fire(ShotSideEnemy, ShotEnemyGun02, {0, 30, 500.0f + i}, {}), 0);
-    ASSERT_EQ(UsedShots(ShotSideEnemy), 32);
-    ScrollPosition.z = 100; // the fly bug in its zone, 100 ahead
-    PlayerPosition = {-60, 25, 110};
-    spy->Clear();
-    bool fired = false;
-    for (int frame = 0; frame < 400 && !fired; ++frame) {
-        int armed = o.subPhase;
-        Step(o);
-        fired = spy->Count(SfxEnemyGun01) == 1;
-        if (fired) {
-            EXPECT_NE(armed, 0);
-            EXPECT_EQ(o.subPhase, 1); // the dart re-armed and started at once, 100 ahead
+    for (int typeId : {472, 494}) {
+        SCOPED_TRACE(typeId);
+        for (ShotRecord& s : ShotSystem::records)
+            s.used = 0;
+        ScrollPosition = {0, 0, 0};
+        EnemyObject& o = Make(typeId, {0, 40, 200}); // placed at its hover height: straight to Act
+        Step(o, 2);
+        ASSERT_EQ(o.state, EnemyActing);
+        for (int i = 0; i < ShotSlotCount - PlayerShotSlots; ++i)
+            ASSERT_GE(ShotSystem::Fire(ShotSideEnemy, ShotEnemyGun02, {0, 30, 500.0f + i}, {}), 0);
+        ASSERT_EQ(UsedShots(ShotSideEnemy), 32);
+        ScrollPosition.z = 100; // the flyer in its zone, 100 ahead
+        PlayerPosition = {-60, 25, 110};
+        spy->Clear();
+        bool fired = false;
+        for (int frame = 0; frame < 400 && !fired; ++frame) {
+            int armed = o.subPhase;
+            Step(o);
+            fired = spy->Count(SfxEnemyGun01) == 1;
+            if (fired) {
+                EXPECT_NE(armed, 0);
+                EXPECT_EQ(o.subPhase, 1); // the dart re-armed and started at once, 100 ahead
+                EXPECT_EQ(o.phase, 0);    // back between volleys, its clock running again
+                EXPECT_EQ(o.angularVelocity.y, 0.0f);
+            }
         }
+        ASSERT_TRUE(fired);
+        EXPECT_EQ(UsedShots(ShotSideEnemy), 32);
+        for (int i = PlayerShotSlots; i < ShotSlotCount; ++i)
+            EXPECT_EQ(ShotSystem::records[i].type, ShotEnemyGun02);
+        PlayerPosition = {0, 25, -1000};
     }
-    ASSERT_TRUE(fired);
-    EXPECT_EQ(UsedShots(ShotSideEnemy), 32);
-    for (int i = PlayerShotSlots; i < ShotSlotCount; ++i)
-        EXPECT_EQ(ShotSystem::records[i].type, ShotEnemyGun02);
 }
 
 // No volley at or behind the zone's distance ahead of the view; the timer restarts all the same.

@@ -111,17 +111,39 @@ TEST_F(HarmfulPlants, EachStingCostsItsTakeOnceAndOnlyTheBadMushroomsOtherThan33
     }
 }
 
+// A bite or sting bigger than the honey held takes only what is there; the bite of a flytrap
+// as much as the sting of a sundew, and the same while a repair droid works.
 TEST_F(HarmfulPlants, AStingBiggerThanTheHoneyHeldTakesOnlyWhatIsThere)
 {
+    const int biteOf338 = EnemyObject::ReadEnemyIni("EN_FLYTRAP_01", "take");
+    ASSERT_GT(biteOf338, 1);
     const struct {
-        float honey;
-        float left;
-    } cases[] = {{5, 0}, {0, 0}, {20, 0}, {50, 30}};
+        int typeId, modelOf, take;
+        float honey, left;
+        int repairing;
+    } cases[] = {
+        {346, BadMushroomModel, 20, 5, 0, 0},
+        {346, BadMushroomModel, 20, 0, 0, 0},
+        {346, BadMushroomModel, 20, 20, 0, 0},
+        {346, BadMushroomModel, 20, 50, 30, 0},
+        {338, 0, biteOf338, 1, 0, 0},
+        {338, 0, biteOf338, 0, 0, 1},
+        {338, 0, biteOf338, static_cast<float>(biteOf338) - 0.5f, 0, 1},
+        {338, 0, biteOf338, static_cast<float>(biteOf338) + 7, 7, 0},
+    };
     for (const auto& c : cases) {
-        EnemyObject& o = Standing(346, BadMushroomModel); // take 20
+        SCOPED_TRACE(c.typeId);
+        EnemyObject& o = Standing(c.typeId, c.modelOf);
+        ASSERT_EQ(o.parts[0].take, c.take);
         WorkingPlayerState.levelHoney = c.honey;
+        Player::repairing = c.repairing;
+        HutFlashActive = 0;
         BeeOnHead(o);
         Step(o);
+        EXPECT_EQ(o.parts[0].alive, 0) << c.honey;
+        EXPECT_EQ(HutFlashActive, 1) << c.honey;
+        EXPECT_FLOAT_EQ(WorkingPlayerState.levelHoney, c.left) << c.honey;
+        Step(o, 10); // the mouth shuts; nothing more is taken
         EXPECT_FLOAT_EQ(WorkingPlayerState.levelHoney, c.left) << c.honey;
         PlayerPosition = {0, 25, -1000};
     }

@@ -69,11 +69,18 @@ TEST_P(InsectsInPlay, AWalkerWakesTurnsFiresSidestepsDiesUnderFireAndSleeps)
         steer, 10));
     EXPECT_TRUE(Capture("walker-" + std::to_string(typeId) + "-firing"));
 
-    // Under the main gun held in line with it, its body comes off.
-    const int asleep = LevelStatistics.NumSleepEnemy;
-    const int kills = WorkingPlayerState.kills;
+    // Under the main gun held in line with it, its body comes off. What else stands in the line
+    // of fire (a dragonfly hovering in front of it, say) may be shot down on the way, so the
+    // counters are compared across the one frame in which the walker's body comes off.
+    int asleep = 0, kills = 0;
     game.PressLeft();
-    ASSERT_TRUE(FlySteering([&] { return o->state >= EnemyDying; }, [&] { SteerTo(o->position.x); }, 10));
+    ASSERT_TRUE(FlySteering([&] { return o->state >= EnemyDying; },
+                            [&] {
+                                asleep = LevelStatistics.NumSleepEnemy;
+                                kills = WorkingPlayerState.kills;
+                                SteerTo(o->position.x);
+                            },
+                            10));
     game.ReleaseLeft();
     EXPECT_EQ(WorkingPlayerState.kills, kills + 1);
     EXPECT_EQ(LevelStatistics.NumSleepEnemy, asleep + 1);

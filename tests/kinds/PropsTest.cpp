@@ -57,6 +57,17 @@ protected:
         }
         return moved;
     }
+    // Seeds the shared sequence so that its next draw lets a random drop through (one in three).
+    static void SeedPlacingDrop()
+    {
+        uint32_t seed = 1;
+        for (;; ++seed) {
+            plat::SeedRand(seed);
+            if (plat::Rand() % 3 == 1)
+                break;
+        }
+        plat::SeedRand(seed);
+    }
     static int FlashingLights()
     {
         int n = 0;
@@ -132,6 +143,49 @@ TEST_F(Props, ShotOnItsFirstPartABreakablePropBreaksAndItsPiecesFlyLandAndLeaveS
     o.ReleaseShadows();
     EXPECT_EQ(UsedShadows(), shadowsBefore);
     EXPECT_EQ(Shadows(o), 0);
+}
+
+// Where the pieces of a broken prop come to lie: each in its blob shadow, or without one when
+// the shadow pool is full; pieces that start in the ground stay there and cast none.
+TEST_F(Props, PiecesLandInTheirShadowsUnlessThePoolIsFullOrTheyStartInTheGround)
+{
+    const struct {
+        float y;
+        int poolFull;
+        int shadows; // 1: every piece gets one
+    } cases[] = {{0, 0, 1}, {0, 1, 0}, {-40, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.y << " " << c.poolFull);
+        EnemyObject& o = Make(371, {0, c.y, 100}, {}, BadMushroomModel);
+        Step(o, 2);
+        std::vector<int> filler;
+        for (int h; c.poolFull && (h = ShadowSprites::Add(0, 0, 500, 0, 5)) != NoShadow;)
+            filler.push_back(h);
+        const int shadowsBefore = UsedShadows();
+        PlayerPosition = PartAt(o, 0);
+        Step(o); // touched: broken, the pieces not moved yet
+        PlayerPosition = {0, 25, -1000};
+        ASSERT_EQ(o.state, EnemyDying);
+        std::vector<V> start;
+        for (int j = 2; j < o.partCount; ++j)
+            start.push_back(o.parts[j].worldPosition);
+        ASSERT_TRUE(StepUntilState(o, EnemyBeaten, 500));
+        for (int j = 2; j < o.partCount; ++j) {
+            const V& p = o.parts[j].worldPosition;
+            EXPECT_TRUE(Finite(p));
+            if (c.y < 0) {
+                EXPECT_EQ(p.y, start[j - 2].y) << j;
+            } else {
+                EXPECT_LT(p.y, 0.0f) << j;
+            }
+            EXPECT_EQ(o.parts[j].shadowSlot != NoShadow, c.shadows == 1) << j;
+        }
+        EXPECT_EQ(UsedShadows() - shadowsBefore, c.shadows ? o.partCount - 2 : 0);
+        o.ReleaseShadows();
+        for (int h : filler)
+            ShadowSprites::Remove(h);
+        EXPECT_EQ(UsedShadows(), shadowsBefore - static_cast<int>(filler.size()));
+    }
 }
 
 TEST_F(Props, TouchedABreakablePropCostsItsTakeAndBreaks)
@@ -215,6 +269,50 @@ TEST_F(Props, EachSmallBreakablePropLeavesItsBrokenModelAndItsShadowOrBonusByTyp
         if (c.bonusDrawn) {
             EXPECT_FLOAT_EQ(Bonuses()[0]->position.x, 20.0f);
         }
+        o.ReleaseShadows();
+        EXPECT_EQ(UsedShadows(), shadows);
+    }
+}
+
+// The bee flying into a small prop breaks it as a shot does; what that costs is the type's
+// take, 0 for all but 435 (424 and 437 like their neighbours).
+TEST_F(Props, TouchedASmallBreakablePropCostsItsTakeAndBreaks)
+{
+    const struct {
+        int typeId, take, shadow;
+    } cases[] = {{424, 0, 0}, {425, 0, 1}, {431, 0, 1}, {435, 90, 0}, {436, 0, 0}, {437, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typeId);
+        ClearLevelStatistics();
+        WorkingPlayerState.levelHoney = 100;
+        spy->Clear();
+        EnemyObject& o = Make(c.typeId, {-30, 0, 100}, {}, BadMushroomModel);
+        Step(o, 2);
+        ASSERT_EQ(o.state, EnemyActing);
+        const int shadows = UsedShadows();
+        PlayerPosition = PartAt(o, 0);
+        Step(o);
+        EXPECT_EQ(o.state, EnemyBeaten);
+        EXPECT_EQ(o.parts[0].visible, 0);
+        EXPECT_FLOAT_EQ(WorkingPlayerState.levelHoney, 100.0f - c.take);
+        EXPECT_EQ(LevelStatistics.NumLoseHoney, -c.take);
+        EXPECT_EQ(spy->Count(SfxBeeToBadMush), 1);
+        EXPECT_EQ(WorkingPlayerState.kills, 0);
+        EXPECT_EQ(UsedShadows() - shadows, c.shadow);
+        if (c.shadow) { // under the prop, not at the world's origin
+            const ColoredVertex* quad = &ShadowSprites::vertices[ShadowSprites::SlotOf(o.parts[0].shadowSlot) * QuadVertexCount];
+            float x = 0, z = 0;
+            for (int v = 0; v < QuadVertexCount; ++v) {
+                x += quad[v].x / QuadVertexCount;
+                z += quad[v].z / QuadVertexCount;
+            }
+            EXPECT_NEAR(x, PartAt(o, 0).x, 0.5f);
+            EXPECT_NEAR(z, PartAt(o, 0).z, 0.5f);
+        }
+        Step(o, 5); // broken once: nothing more to take
+        EXPECT_FLOAT_EQ(WorkingPlayerState.levelHoney, 100.0f - c.take);
+        o.ReleaseShadows();
+        PlayerPosition = {0, 25, -1000};
     }
 }
 
@@ -251,9 +349,13 @@ TEST_F(Props, AFallingPropFallsOnlyOnceItsHolderIsOffThenShattersAndBreaksApart)
     EXPECT_LT(o.parts[1].centre.y, 3.5f);
     EXPECT_EQ(UsedDebris(), 6);
     EXPECT_EQ(FlashingLights(), lightsBefore + 1);
-    // The break-apart: part 0 stays, a random bonus may come, the pieces move at once.
+    // The break-apart: part 0 stays, a random bonus (here let through), the pieces move at once.
     EXPECT_EQ(o.state, EnemyDying);
+    const int shadowsBefore = UsedShadows();
+    SeedPlacingDrop();
     Step(o);
+    ASSERT_EQ(Bonuses().size(), 1u);
+    EXPECT_FLOAT_EQ(Bonuses()[0]->position.z, 150.0f);
     EXPECT_EQ(CodesOf<FallingProp>(o), (std::vector<int>{NotifyPartShotOff, NotifyDying}));
     EXPECT_EQ(o.parts[0].visible, 1);
     EXPECT_EQ(o.parts[1].visible + o.parts[2].visible, 0);
@@ -262,6 +364,7 @@ TEST_F(Props, AFallingPropFallsOnlyOnceItsHolderIsOffThenShattersAndBreaksApart)
         EXPECT_NE(o.parts[j].shadowSlot, NoShadow) << j;
     o.ReleaseShadows();
     EXPECT_EQ(Shadows(o), 0);
+    EXPECT_EQ(UsedShadows(), shadowsBefore);
 }
 
 TEST_F(Props, AFallingPartShotDuringItsFallBreaksTheProp)
@@ -308,9 +411,16 @@ TEST_F(Props, ACrossingPropEntersFromTheSideAndItsLoadIsHitOnlyNearTheMiddle)
         const float x = o.world.m[3][0];
         EXPECT_NEAR(x, c.side + c.speed * 6.02f, 0.05f);
         EXPECT_EQ(o.position.x, x);
+        for (BonusRecord& b : BonusSistem::records)
+            b.kind = BonusFree;
         ASSERT_GT(ShootOff(o, 1, {0, 12 - o.parts[1].centre.y, 0}), 0);
         EXPECT_EQ(o.state, EnemyDying);
+        SeedPlacingDrop();
+        Step(o); // the break: a random bonus where the load was
+        ASSERT_EQ(Bonuses().size(), 1u);
+        EXPECT_FLOAT_EQ(Bonuses()[0]->position.x, o.position.x);
         EXPECT_EQ(o.parts[0].visible, 1);
+        EXPECT_EQ(o.parts[1].visible, 0);
         // The carrier crosses on while the pieces fall, and after they lie.
         float carrier = o.parts[0].world.m[3][0];
         ASSERT_TRUE(StepUntilState(o, EnemyBeaten, 500));
