@@ -1,7 +1,6 @@
 #include "world/objects/CrawlingBosses.h"
 
 #include "app/Timer.h"
-#include "engine/ScrollPosition.h"
 #include "world/Player.h"
 #include "world/effects/BonusSistem.h"
 #include "world/objects/BossRules.h"
@@ -26,12 +25,6 @@ constexpr float FirstLegTarget = 50.0f; // so that the first leg goes to -patrol
 EnemyObjectPart& BodyPart(EnemyObject& o, EnemyObjectPart& missing)
 {
     return o.partCount > 1 ? o.parts[1] : missing;
-}
-
-bool InActivationWindow(const mathx::Vector3& p)
-{
-    return p.x >= ScrollPosition.x - 120.0f && p.x <= ScrollPosition.x + 120.0f && p.y >= -1.0f && p.y <= 100.0f &&
-           p.z >= ScrollPosition.z - 50.0f && p.z <= ScrollPosition.z + SlugBoss::ActivationReach;
 }
 
 // The heading to (px, pz), with the half turn when the point lies at smaller z (the model
@@ -138,7 +131,7 @@ int Init(EnemyObject& o, SlugBossBody& b, const SlugBossKind& kind)
 
 int Wait(EnemyObject& o, SlugBossBody& b)
 {
-    if (!InActivationWindow(o.position))
+    if (!InsideActivationWindow(o.position, SlugBoss::ActivationReach))
         return 1;
     o.phase = 0;
     o.state = EnemyPreparing;
