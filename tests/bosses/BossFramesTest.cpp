@@ -3,54 +3,19 @@
 // boss (the same view with the boss hidden differs) in no magenta.
 #include "BossFlight.h"
 
-#include "screens/BossBar.h"
+#include "play/FrameShowing.h"
 
-#include <filesystem>
 #include <string>
 
 namespace {
 
 class BossFrames : public BossFlight, public ::testing::WithParamInterface<int> {
 protected:
-    // Draws the next frame and keeps it, then the same moment with the boss hidden; the share
-    // of the pixels the boss changed.
+    // The next frame kept, the boss in it: the share of the pixels it changes.
     double Capture(EnemyObject& boss, const std::string& name)
     {
-        const float speed = ScrollSpeed;
-        ScrollSpeed = 0; // two frames of one view
-        game.DrawFrames(true);
-        Frame(false);
-        std::vector<uint8_t> with, without;
-        int w = 0, h = 0;
-        EXPECT_TRUE(game.ReadFrame(with, w, h));
-        std::string folder = std::string(ORVANEL_SOURCE_DIR) + "/build/frames";
-        std::filesystem::create_directories(folder);
-        game.CaptureFrame(folder + "/" + name);
-        size_t magenta = 0;
-        for (size_t i = 0; i + 3 < with.size(); i += 4)
-            magenta += with[i] > 200 && with[i + 1] < 60 && with[i + 2] > 200;
-        EXPECT_EQ(magenta, 0u) << name;
-
-        std::vector<int> shown;
-        for (int j = 0; j < boss.partCount; ++j) {
-            shown.push_back(boss.parts[j].visible);
-            boss.parts[j].visible = 0;
-        }
-        game.SetFrameMilliseconds(0); // nothing moves in the frame without it
-        Frame(false);
-        game.SetFrameMilliseconds(20);
-        EXPECT_TRUE(game.ReadFrame(without, w, h));
-        for (int j = 0; j < boss.partCount; ++j)
-            boss.parts[j].visible = shown[static_cast<size_t>(j)];
-        game.DrawFrames(false);
-        ScrollSpeed = speed;
-        size_t changed = 0;
-        for (size_t i = 0; i + 3 < with.size() && i + 3 < without.size(); i += 4) {
-            int d = std::abs(with[i] - without[i]) + std::abs(with[i + 1] - without[i + 1]) +
-                    std::abs(with[i + 2] - without[i + 2]);
-            changed += d > 30;
-        }
-        return static_cast<double>(changed) / static_cast<double>(with.size() / 4);
+        KeepHoney();
+        return KeepFrameShowing(game, {&boss}, name);
     }
 };
 
