@@ -31,12 +31,6 @@ void PartsFollowWorld(EnemyObject& o)
 
 } // namespace
 
-bool InActivationWindow(const mathx::Vector3& p)
-{
-    return p.x >= ScrollPosition.x - 120.0f && p.x <= ScrollPosition.x + 120.0f && p.y >= -1.0f && p.y <= 100.0f &&
-           p.z >= ScrollPosition.z - 50.0f && p.z <= ScrollPosition.z + ActivationReach;
-}
-
 bool InFirstVolleyZone(const mathx::Vector3& p)
 {
     return p.x >= -100.0f && p.x <= 100.0f && p.y >= -1.0f && p.y <= 100.0f && p.z >= ScrollPosition.z - 50.0f &&
@@ -63,7 +57,7 @@ void Wait(EnemyObject& o, FlyerWings& w, float hover, float directDrift, float w
         o.phase = 1;
         w.wingAngle = 0;
         w.wingRate = 10.0f;
-    } else if (InActivationWindow(o.position)) {
+    } else if (InsideActivationWindow(o.position, ActivationReach)) {
         o.state = EnemyPreparing;
         w.wingAngle = 0;
         w.wingRate = wakeWingRate;
@@ -121,14 +115,7 @@ void RiseAndTurn(EnemyObject& o, float hover, float zAfterRise, int wingSound)
 
 float AimAt(const EnemyObject& o, int faceBee)
 {
-    float dx = PlayerPosition.x - o.position.x, dz = PlayerPosition.z - o.position.z;
-    float heading;
-    if (dz != 0.0f)
-        heading = std::atan(dx / dz);
-    else if (dx != 0.0f)
-        heading = dx > 0.0f ? Pi / 2 : -Pi / 2; // what atan makes of an infinite slope
-    else
-        return o.rotation.y; // nothing to turn to
+    float heading = HeadingTo(o.position.x, o.position.z, PlayerPosition.x, PlayerPosition.z, o.rotation.y);
     if (faceBee == 1 && PlayerPosition.z > o.position.z)
         heading += Pi;
     return heading;

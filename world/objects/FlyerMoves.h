@@ -32,9 +32,6 @@ constexpr float ActivationReach = 300.0f;
 constexpr float DartReach = 250.0f; // darts start only this close ahead of the view
 constexpr float FirstVolleyTimer = 1.2f;
 
-// The activation window of the flyers' Wait around ScrollPosition, every bound inclusive.
-bool InActivationWindow(const mathx::Vector3& p);
-
 // The zone a flyer placed at its hover height must reach before its first volley: x within
 // -100 .. 100 of the world (not of the view), y -1 .. 100, z ScrollPosition.z - 50 .. + 250.
 bool InFirstVolleyZone(const mathx::Vector3& p);
@@ -56,7 +53,7 @@ void Wait(EnemyObject& o, FlyerWings& w, float hover, float directDrift, float w
 // wing beat is the caller's.
 void RiseAndTurn(EnemyObject& o, float hover, float zAfterRise, int wingSound);
 
-// The yaw from the object towards the bee, atan(dx / dz), plus a half turn when the bee is
+// The yaw from the object towards the bee (HeadingTo), plus a half turn when the bee is
 // farther along z (faceBee). With the bee straight above or below, the heading as it is.
 float AimAt(const EnemyObject& o, int faceBee);
 

@@ -24,12 +24,6 @@ constexpr float CrossingSpeed = 25.0f;
 constexpr float CrossingBand = 100.0f; // the load follows the carrier only this near the view's x
 constexpr float SmallPropTop = 14.0f;
 
-bool InActivationWindow(const Vector3& p, float reach)
-{
-    return p.x >= ScrollPosition.x - 120.0f && p.x <= ScrollPosition.x + 120.0f && p.y >= -1.0f && p.y <= 100.0f &&
-           p.z >= ScrollPosition.z - 50.0f && p.z <= ScrollPosition.z + reach;
-}
-
 bool Has(const EnemyObject& o, int part) { return part >= 0 && part < o.partCount; }
 
 void Show(EnemyObject& o, int part, int visible, int alive, int health, int take)
@@ -151,7 +145,7 @@ int BreakableProp::Wait()
 
 int BreakableProp::Act()
 {
-    if (phase == 0 && InActivationWindow(position, BreakableReach)) {
+    if (phase == 0 && InsideActivationWindow(position, BreakableReach)) {
         phase = 1;
         Notify(NotifyIntoPlay);
     }
@@ -235,7 +229,7 @@ int FallingProp::Init()
 
 int FallingProp::Wait()
 {
-    if (InActivationWindow(position, MovingReach)) {
+    if (InsideActivationWindow(position, MovingReach)) {
         state = EnemyActing;
         phase = 0;
     }
@@ -310,7 +304,7 @@ int CrossingProp::Wait()
         for (int j = 0; j < 2 && j < partCount; ++j)
             parts[j].world = world;
     }
-    if (InActivationWindow(position, MovingReach)) {
+    if (InsideActivationWindow(position, MovingReach)) {
         state = EnemyActing;
         phase = 0;
         Notify(NotifyIntoPlay);
@@ -356,7 +350,7 @@ int DriftingProp::Init()
 
 int DriftingProp::Wait()
 {
-    if (InActivationWindow(position, MovingReach)) {
+    if (InsideActivationWindow(position, MovingReach)) {
         phase = 0;
         state = EnemyPreparing;
     }
