@@ -38,6 +38,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <execinfo.h>
 #include <new>
 #include <string>
 #include <vector>
@@ -49,6 +51,7 @@ namespace {
 
 thread_local bool CountingAllocations = false;
 uint64_t Allocations = 0;
+bool TraceAllocations = false;
 
 // The game is linked into this program; the driver's shader compiler lives in shared
 // libraries and allocates plenty of its own while it builds a program.
@@ -57,13 +60,27 @@ bool CalledFromTheGame(const void* caller)
     return caller >= static_cast<const void*>(&__executable_start) && caller < static_cast<const void*>(&etext);
 }
 
+// With PLAY_BENCH_ALLOCS set, each counted allocation prints where it came from.
+void NoteAllocation()
+{
+    ++Allocations;
+    if (!TraceAllocations)
+        return;
+    CountingAllocations = false;
+    void* frames[24];
+    int n = backtrace(frames, 24);
+    std::fprintf(stderr, "play_bench: allocation in a play frame:\n");
+    backtrace_symbols_fd(frames, n, 2);
+    CountingAllocations = true;
+}
+
 } // namespace
 
 // Every C++ allocation the game's code makes on the frame thread while a play frame runs.
 void* operator new(std::size_t size)
 {
     if (CountingAllocations && CalledFromTheGame(__builtin_return_address(0)))
-        ++Allocations;
+        NoteAllocation();
     if (void* p = std::malloc(size ? size : 1))
         return p;
     throw std::bad_alloc();
@@ -71,11 +88,14 @@ void* operator new(std::size_t size)
 void* operator new[](std::size_t size)
 {
     if (CountingAllocations && CalledFromTheGame(__builtin_return_address(0)))
-        ++Allocations;
+        NoteAllocation();
     if (void* p = std::malloc(size ? size : 1))
         return p;
     throw std::bad_alloc();
 }
+// GCC 12 takes the vectors' inlined new and delete for a mismatched pair; the pair replaced
+// here is malloc and free throughout.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
@@ -86,6 +106,19 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+// The machine's load average over the last minute: on a shared machine the wall-clock worst
+// frames follow it.
+double LoadAverage()
+{
+    double load = -1;
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &load) != 1)
+            load = -1;
+        std::fclose(f);
+    }
+    return load;
+}
 
 double Median(std::vector<double> v)
 {
@@ -124,13 +157,23 @@ struct LevelFigures {
     int framesAllocating = 0;
     int programsInPlay = 0;
     int worstFrame = 0;
+    double cpuMedianMs = 0, cpuWorstMs = 0, allocatingWorstMs = 0;
     double ratio = 0, replayMs = 0;
 };
 
-// One play frame as the application's play state runs it, timed in its parts.
+// One play frame as the application's play state runs it, timed in its parts; cpu is the
+// processor time of the whole process over the frame (the renderer's threads too), which a
+// busy machine's scheduling does not stretch the way it stretches the wall clock.
 struct FrameTimes {
-    double total, world;
+    double total, world, cpu;
 };
+
+double ProcessCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 // The most live records each pool held in any frame of a level.
 struct PoolPeaks {
@@ -195,6 +238,7 @@ FrameTimes PlayFrame(plat::SteppingClock& clock, int frame)
 {
     clock.AdvanceMilliseconds(20.0);
     Timer::Tick();
+    double c0 = ProcessCpuMs();
     auto t0 = Clock::now();
     KeepPoolsBusy(frame);
     KeepTheBeeFiring(frame);
@@ -207,7 +251,7 @@ FrameTimes PlayFrame(plat::SteppingClock& clock, int frame)
     RenderGameFrame();
     Device->FinishGl();
     auto t2 = Clock::now();
-    return {Ms(t0, t2), Ms(t0, t1)};
+    return {Ms(t0, t2), Ms(t0, t1), ProcessCpuMs() - c0};
 }
 
 } // namespace
@@ -220,6 +264,7 @@ int main(int argc, char** argv)
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    TraceAllocations = std::getenv("PLAY_BENCH_ALLOCS") != nullptr;
     if (!harness::GeneratedDataAvailable()) {
         std::fprintf(stderr, "play_bench: no generated data in %s\n", harness::GeneratedDataDir().c_str());
         return 1;
@@ -237,8 +282,10 @@ int main(int argc, char** argv)
     for (int i = 0; i < 5000 && AppState != AppStateId::RunMenu; ++i)
         loop.Run(1);
 
-    std::printf("play_bench: %d frames a level at 800 x 600, 20 ms steps, shader cache %s\n", frames,
-                std::getenv("MESA_SHADER_CACHE_DISABLE") ? std::getenv("MESA_SHADER_CACHE_DISABLE") : "(default)");
+    std::printf("play_bench: %d frames a level at 800 x 600, 20 ms steps, MESA_SHADER_CACHE_DISABLE=%s, "
+                "load average %.1f\n",
+                frames, std::getenv("MESA_SHADER_CACHE_DISABLE") ? std::getenv("MESA_SHADER_CACHE_DISABLE") : "(unset)",
+                LoadAverage());
     std::printf("%5s %8s %8s %8s %6s %8s %6s %7s %9s %8s %8s %8s %8s %6s\n", "level", "build", "median", "worst",
                 "w/med", "world", "world%", "draws", "triangles", "allocs", "steady", "allocmax", "replay", "ratio");
     std::vector<LevelFigures> all;
@@ -262,7 +309,7 @@ int main(int argc, char** argv)
         plat::inject::MouseButton(1, true);
         loop.Run(3);
 
-        std::vector<double> total, world, ratios, replays, steady;
+        std::vector<double> total, world, cpu, ratios, replays, steady;
         uint64_t allocationSum = 0;
         PoolPeaks peaks;
         auto counters0 = Device->DrawCounters();
@@ -288,6 +335,9 @@ int main(int argc, char** argv)
             }
             total.push_back(t.total);
             world.push_back(t.world);
+            cpu.push_back(t.cpu);
+            if (made > 0)
+                f.allocatingWorstMs = std::max(f.allocatingWorstMs, t.total);
             allocationSum += made;
             f.allocationsMax = std::max(f.allocationsMax, made);
             f.framesAllocating += made > 0 ? 1 : 0;
@@ -299,6 +349,8 @@ int main(int argc, char** argv)
         f.worstMs = *worst;
         f.worstFrame = static_cast<int>(worst - total.begin());
         f.worldMs = Median(world);
+        f.cpuMedianMs = Median(cpu);
+        f.cpuWorstMs = *std::max_element(cpu.begin(), cpu.end());
         f.draws = static_cast<double>(counters1.draws - counters0.draws) / frames;
         f.triangles = static_cast<double>(counters1.triangles - counters0.triangles) / frames;
         f.programsInPlay = static_cast<int>(counters1.programs - counters0.programs);
@@ -311,8 +363,10 @@ int main(int argc, char** argv)
                     f.buildMs, f.medianMs, f.worstMs, f.worstMs / f.medianMs, f.worldMs,
                     100.0 * f.worldMs / f.medianMs, f.draws, f.triangles, f.allocationsMean, f.allocationsSteady,
                     static_cast<unsigned long long>(f.allocationsMax), f.replayMs, f.ratio);
-        std::printf("      worst frame %d; frames allocating %d of %d; programs built in play %d\n", f.worstFrame,
-                    f.framesAllocating, frames, f.programsInPlay);
+        std::printf("      worst frame %d; frames allocating %d of %d (the slowest %.2f ms); programs built in play %d\n",
+                    f.worstFrame, f.framesAllocating, frames, f.allocatingWorstMs, f.programsInPlay);
+        std::printf("      process cpu a frame: median %.2f ms, worst %.2f ms, worst/median %.2f\n", f.cpuMedianMs,
+                    f.cpuWorstMs, f.cpuWorstMs / f.cpuMedianMs);
         std::printf("      pools at most: shots %d/%d bee, %d/%d enemy; particles %d/%d; debris %d/%d; bonuses %d/%d\n",
                     peaks.playerShots, PlayerShotSlots, peaks.enemyShots, ShotSlotCount - PlayerShotSlots,
                     peaks.particles, ParticleCapacity, peaks.debris, DebrisCapacity, peaks.bonuses, BonusCapacity);
@@ -330,6 +384,7 @@ int main(int argc, char** argv)
     std::printf("columns: ms; world = the world update's median ms a frame; allocs = heap allocations a play frame "
                 "(mean), steady = their median, allocmax = the most in one frame (cells entering the view); "
                 "replay = the recorded draws replayed through plain OpenGL; ratio = game frame / replay\n");
+    std::printf("load average at the end %.1f\n", LoadAverage());
     AppState = AppStateId::Quit;
     loop.Run(2);
     plat::SetClockSource(nullptr);

@@ -211,6 +211,43 @@ TEST(Models, ShadowPlaneIsTheCellQuad)
     }
 }
 
+// The editor draws its markers with the colour swatch: each must show the colour the editor
+// tells it apart by, sampled where its texture coordinates point (the mean over its vertices).
+TEST(Models, EditorMarkersShowTheirOwnColoursFromTheSwatch)
+{
+    const struct {
+        const char* model;
+        int channel; // 0 red, 1 green, 2 blue
+    } markers[] = {
+        {"DATA/Sistem/Pointer.x", 0},
+        {"DATA/LevelData/CellPointer.x", 2},
+        {"DATA/LevelData/CellSelect.x", 1},
+    };
+    Picture swatch = Texture("DATA/LevelData/Color.dds");
+    ASSERT_GT(swatch.width, 0);
+    for (const auto& marker : markers) {
+        SCOPED_TRACE(marker.model);
+        MeshFileData m = Model(marker.model);
+        ASSERT_FALSE(m.vertices.empty());
+        for (size_t s = 0; s < m.subsets.size(); ++s)
+            EXPECT_EQ(TextureOf(m, s), "DATA/LevelData/Color.dds");
+        float mean[3] = {0, 0, 0};
+        for (const MeshVertex& v : m.vertices) {
+            int x = std::clamp(static_cast<int>(v.u * swatch.width), 0, swatch.width - 1);
+            int y = std::clamp(static_cast<int>(v.v * swatch.height), 0, swatch.height - 1);
+            for (int c = 0; c < 3; ++c)
+                mean[c] += swatch.rgba[(static_cast<size_t>(y) * swatch.width + x) * 4 + c] / 255.0f / m.vertices.size();
+        }
+        for (int c = 0; c < 3; ++c) {
+            if (c == marker.channel) {
+                EXPECT_GT(mean[c], 0.9f) << "channel " << c;
+            } else {
+                EXPECT_LT(mean[c], 0.3f) << "channel " << c;
+            }
+        }
+    }
+}
+
 TEST(Models, FlowersOfferAHeadAtShotHeight)
 {
     const float beeRadius = BeeRadius();

@@ -99,11 +99,13 @@ TEST_F(EditorDrawing, TheWholeLevelWithMarkersWhereCellsHaveNoTerrain)
     double other = f.Brightness(x1, y1, 1), current = f.Brightness(x2, y2, 1);
     EXPECT_GT(other, 150.0) << "the marker shows";
     EXPECT_GT(current, other + 20.0) << "the current cell's marker is brighter";
-    // A cell with terrain has no pointer: the same bar there shows the ground's colours.
+    // The cell pointers are blue. A cell with terrain has none: the same bar there shows the
+    // ground's colours.
+    EXPECT_GT(f.Channel(x1, y1, 1, 2), 2 * std::max(f.Channel(x1, y1, 1, 0), f.Channel(x1, y1, 1, 1)));
     ASSERT_EQ(EnvLevelData[7].entries[0].used, 1);
     int x7 = 0, y7 = 0;
     ASSERT_TRUE(Pixel(f, mathx::Vec3Add(Cells[7].origin, {0, 2, 4}), x7, y7));
-    EXPECT_GT(std::abs(f.Brightness(x7, y7, 1) - other), 30.0);
+    EXPECT_GT(f.Channel(x1, y1, 1, 2) - f.Channel(x7, y7, 1, 2), 60.0);
 }
 
 TEST_F(EditorDrawing, TheSelectedPlacementIsHighlightedInItsLayerOnly)

@@ -38,6 +38,11 @@ double Frame::Brightness(int x, int y, int r) const
     return OverSquare(width, height, x, y, r, [&](size_t p) { return rgba[p] + rgba[p + 1] + rgba[p + 2]; });
 }
 
+double Frame::Channel(int x, int y, int r, int channel) const
+{
+    return OverSquare(width, height, x, y, r, [&](size_t p) { return rgba[p + static_cast<size_t>(channel)]; });
+}
+
 double Frame::Difference(const Frame& other, int x, int y, int r) const
 {
     return OverSquare(width, height, x, y, r, [&](size_t p) {

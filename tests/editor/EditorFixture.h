@@ -121,6 +121,8 @@ struct Frame {
     bool Read(harness::GameHarness& game) { return game.ReadFrame(rgba, width, height); }
     // Mean of r + g + b over the square of half-size r around (x, y), 0..765.
     double Brightness(int x, int y, int r) const;
+    // Mean of one channel (0 r, 1 g, 2 b) over that square, 0..255.
+    double Channel(int x, int y, int r, int channel) const;
     // Mean absolute difference of r, g, b to another frame of the same size over that square.
     double Difference(const Frame& other, int x, int y, int r) const;
     // Pixels in the error texture's magenta, a share of the frame.

@@ -98,7 +98,7 @@ TEST_F(GameProcessorTest, TheFlowerInsectAndCrawlerRowsAtTheirEdgesWithTheirCoun
         int flowers, enemies; // counted at creation
     } cases[] = {
         {303, "Flower", 1, 0},      {322, "Flower", 1, 0},      {350, "WaterBug", 0, 1},    {353, "WaterBug", 0, 1},
-        {464, "Snail", 0, 1},       {469, "Snail", 0, 1},       {478, "Caterpillar", 0, 1}, {483, "Caterpillar", 0, 1},
+        {464, "Snail", 0, 1},       {465, "Snail", 0, 1},       {469, "Snail", 0, 1},       {478, "Caterpillar", 0, 1}, {483, "Caterpillar", 0, 1},
         {486, "BugEarth", 0, 1},    {491, "BugEarth", 0, 1},    {502, "SpiderEarth", 0, 1}, {505, "SpiderEarth", 0, 1},
         {524, "Vodomer", 0, 1},     {527, "Vodomer", 0, 1},
     };

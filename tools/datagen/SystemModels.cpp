@@ -20,6 +20,21 @@ Colour Hue(float h, float s, float v)
     return {f(r), f(g), f(b), 1};
 }
 
+// The editor's swatch: 4 x 4 square cells of one hue each, the hues spread around the circle.
+// A marker takes its colour by naming the cell whose hue it wants.
+constexpr int SwatchCells = 4, SwatchCellTexels = 16;
+constexpr int SwatchRed = 0, SwatchGreen = 7, SwatchBlue = 14; // hues 0, 1/3 and 2/3 of the way round
+
+float SwatchHue(int cell) { return static_cast<float>(cell) * 0.19f; }
+
+// The middle of a swatch cell, clear of its neighbours' texels and their filtered mips.
+UvRect SwatchCell(int cell)
+{
+    float u = static_cast<float>(cell % SwatchCells) / SwatchCells, v = static_cast<float>(cell / SwatchCells) / SwatchCells;
+    float inset = 0.3f / SwatchCells;
+    return {u + inset, v + inset, u + 1.0f / SwatchCells - inset, v + 1.0f / SwatchCells - inset};
+}
+
 void WriteSystemTextures(Context& ctx)
 {
     // A missing texture must be obvious: loud magenta and black squares.
@@ -38,10 +53,10 @@ void WriteSystemTextures(Context& ctx)
     WriteTexture(ctx, tex::SystemColour, colour);
 
     // The editor's markers: bright squares that stand out over any terrain.
-    Canvas swatch(64, 64);
-    swatch.Paint(0, 0, 64, 64, [](float x, float y) {
-        int cell = static_cast<int>(x) / 16 + 4 * (static_cast<int>(y) / 16);
-        return Hue(static_cast<float>(cell) * 0.19f, 0.9f, 1.0f);
+    Canvas swatch(SwatchCells * SwatchCellTexels, SwatchCells * SwatchCellTexels);
+    swatch.Paint(0, 0, swatch.Width(), swatch.Height(), [](float x, float y) {
+        int cell = static_cast<int>(x) / SwatchCellTexels + SwatchCells * (static_cast<int>(y) / SwatchCellTexels);
+        return Hue(SwatchHue(cell), 0.9f, 1.0f);
     });
     WriteTexture(ctx, tex::EditorColour, swatch);
 
@@ -80,7 +95,7 @@ void WriteDefaultModel(Context& ctx)
 
 void WriteEditorModels(Context& ctx)
 {
-    UvRect red{0.02f, 0.02f, 0.2f, 0.2f}, blue{0.55f, 0.3f, 0.7f, 0.45f}, green{0.3f, 0.55f, 0.45f, 0.7f};
+    UvRect red = SwatchCell(SwatchRed), blue = SwatchCell(SwatchBlue), green = SwatchCell(SwatchGreen);
     // The placement cursor: a small arrow pointing down at the spot.
     MeshBuilder pointer;
     pointer.BeginPart(tex::EditorColour);
