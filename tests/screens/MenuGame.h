@@ -33,14 +33,16 @@ public:
 
     static bool ActiveMenuReady() { return AppState == AppStateId::RunMenu; }
 
-    // The pointer onto the virtual point (centre origin, y up). The system cursor stays in
-    // the window, so a long way is taken in a few frames' moves.
-    void PointAt(float vx, float vy)
+    // The menu's pointer onto the virtual point (centre origin, y up).
+    void PointAt(float vx, float vy) { PointAt(MenuCursor, vx, vy); }
+    // The pointer of a panel onto the virtual point; the panel reads the mouse in each frame.
+    // The system cursor stays in the window, so a long way is taken in a few frames' moves.
+    void PointAt(const UiCursor& cursor, float vx, float vy)
     {
-        for (int step = 0; step < 8; ++step) {
+        for (int step = 0; step < 10; ++step) {
             const float s = ScreenScaleX;
-            const int dx = static_cast<int>(std::lround((vx * s - static_cast<float>(MenuCursor.hitX)) / s));
-            const int dy = static_cast<int>(std::lround((vy * s - static_cast<float>(MenuCursor.hitY)) / s));
+            const int dx = static_cast<int>(std::lround((vx * s - static_cast<float>(cursor.hitX)) / s));
+            const int dy = static_cast<int>(std::lround((vy * ScreenScaleY - static_cast<float>(cursor.hitY)) / s));
             if (step > 0 && dx == 0 && dy == 0)
                 return;
             MoveMouse(std::clamp(dx, -250, 250), -std::clamp(dy, -200, 200));
@@ -49,10 +51,12 @@ public:
     }
 
     // The middle of an item's quad, in virtual units.
-    static void CentreOf(int item, float& vx, float& vy)
+    static void CentreOf(int item, float& vx, float& vy) { CentreOf(MenuVertices, item, vx, vy); }
+    // The middle of widget n's quad among a panel's vertices.
+    static void CentreOf(const UiVertex* vertices, int n, float& vx, float& vy)
     {
-        const UiVertex& tl = MenuVertices[4 * item];
-        const UiVertex& br = MenuVertices[4 * item + 3];
+        const UiVertex& tl = vertices[4 * n];
+        const UiVertex& br = vertices[4 * n + 3];
         vx = (tl.x + br.x) / 2 / ScreenScaleX;
         vy = (tl.y + br.y) / 2 / ScreenScaleY;
     }

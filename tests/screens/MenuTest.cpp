@@ -170,6 +170,25 @@ TEST(HighScores, EntersAfterEqualScoresAndDropsTheLastRow)
             EXPECT_STREQ(f.highScoreName[i], before.highScoreName[i - 1]) << c.total;
         }
     }
+    // Every rank of the default table: a total a point above a row's score takes that row, one
+    // equal to it the row after (none after the last), and the last row drops out either way.
+    ProfileFile defaults;
+    FillDefaultProfiles(defaults);
+    for (int rank = 0; rank < HighScoreRows; ++rank) {
+        for (int above : {1, 0}) {
+            ProfileFile f = defaults;
+            const float total = static_cast<float>(defaults.highScore[rank] + above);
+            const int row = above ? rank : (rank + 1 < HighScoreRows ? rank + 1 : -1);
+            ASSERT_EQ(InsertScoreRow(f, total, "Hummel"), row) << total;
+            if (row < 0)
+                continue;
+            EXPECT_EQ(f.highScore[row], static_cast<int32_t>(total)) << total;
+            EXPECT_STREQ(f.highScoreName[row], "Hummel") << total;
+            const char* last = row == HighScoreRows - 1 ? "Hummel" : defaults.highScoreName[HighScoreRows - 2];
+            EXPECT_STREQ(f.highScoreName[HighScoreRows - 1], last) << total;
+        }
+    }
+
     // The default table: 15,500 goes after the 15,500 there, and "Cell" 9200 is pushed out.
     ProfileFile f;
     FillDefaultProfiles(f);

@@ -111,7 +111,8 @@ TEST_F(SelectPlayer, TheNameTakesTwelveCharactersAndTheCaretFollowsIt)
         }
         return last - w / 2;
     };
-    ASSERT_TRUE(game->RunUntil([] { return CaretTimer <= 0.5f; }, 60));
+    // Not the frame that wraps the timer to 0: that frame still shows the caret.
+    ASSERT_TRUE(game->RunUntil([] { return CaretTimer > 0.1f && CaretTimer <= 0.5f; }, 60));
     const int nameEnd = lastWhite();
     ASSERT_TRUE(game->RunUntil([] { return CaretTimer > 0.5f; }, 60));
     const int caretEnd = lastWhite();
