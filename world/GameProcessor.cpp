@@ -14,6 +14,7 @@
 #include "world/objects/FlyingInsects.h"
 #include "world/objects/HarmfulPlants.h"
 #include "world/objects/Props.h"
+#include "world/objects/ShopPoint.h"
 #include "world/objects/SpiderBoss.h"
 #include "world/objects/WalkingInsects.h"
 #include "world/objects/WingedBosses.h"
@@ -70,6 +71,7 @@ constexpr std::initializer_list<EnemyTypeRow> EnemyTypeRows = {
     {993, 993, MakeEnemy<Boss03>, nullptr},
     {994, 994, MakeEnemy<Boss04>, nullptr},
     {995, 995, MakeEnemy<Boss05>, nullptr},
+    {1001, 1001, MakeEnemy<ShopPoint>, nullptr},
 };
 
 MeshBounds BoundsOfSubset(const Mesh& mesh, int subset)
