@@ -33,11 +33,8 @@ class BossSoak : public ::testing::TestWithParam<int> {};
 TEST_P(BossSoak, RandomPlayThroughTheBossToTheLevelEnd)
 {
     const int level = GetParam();
-    ASSERT_TRUE(harness::GeneratedDataAvailable());
     harness::GameHarness game(harness::DataSet::Generated);
-    harness::UseWindowedOptions(game.Dir(), harness::VideoMode640x480);
-    ASSERT_TRUE(game.Start());
-    ASSERT_TRUE(game.StartLevel(level, BeforeTheBoss));
+    ASSERT_TRUE(StartSoakLevel(game, level, BeforeTheBoss));
     WorkingPlayerState.selectedWeapon = 1 + level % 4;
     WorkingPlayerState.cartridges = 5000;
 
