@@ -1,6 +1,6 @@
 // A scripted fly-through of every level of the generated data set at 800 x 600 on the
 // software renderer, a fixed number of frames per level at 20 ms steps of a stepping clock.
-// Per level, in two stretches (its start and the approach to its boss), it prints: the level
+// Per level, in two stretches (its start and its boss), it prints: the level
 // build, the median and worst frame (each frame ends with glFinish, so the drawing is really
 // done), the world update per frame and its share of the frame, the draw calls and triangles
 // per frame, the heap allocations per play frame (counted by this program's allocation hook)
@@ -24,6 +24,7 @@
 #include "platform/window/Window.h"
 #include "screens/Overlay.h"
 #include "world/CellManager.h"
+#include "world/GameProcessor.h"
 #include "world/LevelMeshList.h"
 #include "world/Player.h"
 #include "world/PlayerState.h"
@@ -34,6 +35,7 @@
 #include "world/effects/ParticleSystem.h"
 #include "world/effects/ShadowSprites.h"
 #include "world/effects/ShotSystem.h"
+#include "world/objects/EnemyObject.h"
 
 #include <algorithm>
 #include <chrono>
@@ -198,6 +200,16 @@ struct PoolPeaks {
     }
 };
 
+// Whether a boss is in play (active in its window) this frame.
+bool BossInPlay()
+{
+    for (const GameProcessor& p : GameProcessors)
+        for (int i = 0; p.active == 1 && i < p.enemyCount; ++i)
+            if (p.enemyObjects[i]->active == 1 && p.enemyObjects[i]->typeId >= 991 && p.enemyObjects[i]->typeId <= 995)
+                return true;
+    return false;
+}
+
 // The bee's own weapons never run dry, and every few seconds its energy goes and a droid
 // takes over (drawn around it, additive).
 void KeepTheBeeFiring(int frame)
@@ -256,13 +268,14 @@ FrameTimes PlayFrame(plat::SteppingClock& clock, int frame)
 }
 
 // Each level is flown in two stretches of half the frames, each from its own level build: from
-// the start cell, and from the row before the boss stop (the generated levels hold it in
-// cell 202, lane 2), where the boss comes into the window and the scroll stops for it.
+// the start cell, and from the boss stop's cell (cell 202, lane 2, in every generated level),
+// with its boss in play from the first frame.
+constexpr int BossStopCell = 202;
 struct Stretch {
     int startCell, frames;
 };
 
-std::vector<Stretch> Stretches(int frames) { return {{2, (frames + 1) / 2}, {197, std::max(1, frames / 2)}}; }
+std::vector<Stretch> Stretches(int frames) { return {{2, (frames + 1) / 2}, {BossStopCell, std::max(1, frames / 2)}}; }
 
 } // namespace
 
@@ -324,6 +337,7 @@ int main(int argc, char** argv)
             std::vector<double> total, world, cpu, ratios, replays, steady;
             uint64_t allocationSum = 0;
             PoolPeaks peaks;
+            int bossFrames = 0;
             auto counters0 = Device->DrawCounters();
             for (int i = 0; i < stretchFrames; ++i) {
                 bool record = i % 10 == 5;
@@ -335,6 +349,7 @@ int main(int argc, char** argv)
                 CountingAllocations = false;
                 uint64_t made = Allocations - before;
                 peaks.Note();
+                bossFrames += BossInPlay() ? 1 : 0;
                 if (record) {
                     Device->RecordDraws(false);
                     auto r0 = Clock::now();
@@ -376,8 +391,9 @@ int main(int argc, char** argv)
                         100.0 * f.worldMs / f.medianMs, f.draws, f.triangles, f.allocationsMean, f.allocationsSteady,
                         static_cast<unsigned long long>(f.allocationsMax), f.replayMs, f.ratio);
             std::printf("      worst frame %d; frames allocating %d of %d (the slowest %.2f ms); "
-                        "programs built in play %d\n",
-                        f.worstFrame, f.framesAllocating, stretchFrames, f.allocatingWorstMs, f.programsInPlay);
+                        "programs built in play %d; a boss in play in %d frames\n",
+                        f.worstFrame, f.framesAllocating, stretchFrames, f.allocatingWorstMs, f.programsInPlay,
+                        bossFrames);
             std::printf("      process cpu a frame: median %.2f ms, worst %.2f ms, worst/median %.2f\n", f.cpuMedianMs,
                         f.cpuWorstMs, f.cpuWorstMs / f.cpuMedianMs);
             std::printf("      pools at most: shots %d/%d bee, %d/%d enemy; particles %d/%d; debris %d/%d; "
