@@ -85,13 +85,17 @@ void Application::PlayFrame()
         BonusSistem::Update();
         if (WorkingPlayerState.hintsEnabled == 1) {
             playTime += FrameSeconds;
-            // hintPending[0] is hint 4; each test stands on its own.
-            if (WorkingPlayerState.hintPending[0] == 1 && playTime > 20.0f)
-                ShowHint(4);
-            if (WorkingPlayerState.hintPending[1] == 1 && playTime > 40.0f)
-                ShowHint(5);
-            if (WorkingPlayerState.hintPending[2] == 1 && playTime > 60.0f)
-                ShowHint(6);
+            // A fork or the shop point may have opened an overlay in this update: a hint then
+            // waits, or it would take the overlay's place. hintPending[0] is hint 4; each test
+            // stands on its own, so the last that holds wins.
+            if (OverlayState == OverlayPlay) {
+                if (WorkingPlayerState.hintPending[0] == 1 && playTime > 20.0f)
+                    ShowHint(OverlayHint4);
+                if (WorkingPlayerState.hintPending[1] == 1 && playTime > 40.0f)
+                    ShowHint(OverlayHint5);
+                if (WorkingPlayerState.hintPending[2] == 1 && playTime > 60.0f)
+                    ShowHint(OverlayHint6);
+            }
         }
         FrameSeconds = realSeconds;
     }

@@ -86,9 +86,15 @@ int Camera::SetupProjection()
 
 int Camera::SetCamera(int cameraType)
 {
-    type = cameraType;
+    SwitchCamera(cameraType);
     if (HasPreset(cameraType))
         LogFile::Write("Camera", SetCameraTexts[cameraType]);
+    return 1;
+}
+
+int Camera::SwitchCamera(int cameraType)
+{
+    type = cameraType;
     return 1;
 }
 

@@ -37,6 +37,8 @@ public:
     static int Initialize();
     static int SetupProjection();
     static int SetCamera(int cameraType);
+    // The same change of view without its log line, for a screen that swaps views every frame.
+    static int SwitchCamera(int cameraType);
     static int Update();
     static int UpdatePresetView();
     static int UpdateEditorView();

@@ -9,7 +9,10 @@ enum OverlayStateId : int {
     OverlayPlay = 0,      // no overlay open: the world moves
     OverlaySmallHelp = 1,
     OverlayWayChoice = 2, // a fork: the player picks left, straight or right
-    OverlayFirstHint = 4, // hints 4..10 are their own states
+    OverlayFirstHint = 4, // hints 4..10 are their own states; the play times three of them
+    OverlayHint4 = 4,
+    OverlayHint5 = 5,
+    OverlayHint6 = 6,
     OverlayLastHint = 10,
     OverlayOpenInGameMenu = 12,
     OverlayInGameMenu = 13,

@@ -13,6 +13,7 @@
 #include "world/objects/FlyingInsects.h"
 #include "world/objects/HarmfulPlants.h"
 #include "world/objects/Props.h"
+#include "world/objects/ShopPoint.h"
 #include "world/objects/WalkingInsects.h"
 
 #include <initializer_list>
@@ -62,6 +63,7 @@ constexpr std::initializer_list<EnemyTypeRow> EnemyTypeRows = {
     {514, 521, MakeEnemy<DriftingProp>, nullptr},
     {524, 527, MakeEnemy<Vodomer>, &LevelStatisticsCounters::NumEnemy},
     {546, 553, MakeEnemy<FallingProp>, nullptr},
+    {1001, 1001, MakeEnemy<ShopPoint>, nullptr},
 };
 
 MeshBounds BoundsOfSubset(const Mesh& mesh, int subset)

@@ -6,6 +6,7 @@
 #include "engine/Mesh.h"
 #include "engine/RenderPresets.h"
 #include "engine/TextureSlot.h"
+#include "screens/Overlay.h"
 #include "world/GameProcessor.h"
 #include "world/LevelMeshList.h"
 #include "world/LevelTextureList.h"
@@ -145,7 +146,8 @@ int DrawGameScene()
     Device->SetRenderState(RenderState::Lighting, 1);
     Player::Render(1);
     EffectsManager::Draw();
-    // DrawOverlay(): the heads-up display and any open in-game menu or shop.
+    DrawOverlay(); // the heads-up display and any open in-game menu or shop
+
     Device->EndScene();
     return 1;
 }

@@ -1,10 +1,15 @@
-// Every file the game opens is in the set. The sound names come from the sound manager's own
-// tables; the others as the game's screens and world name them (mixed letter cases included;
-// the game matches without regard to case); the level models from the ten level mesh tables.
+// Every file the game opens is in the set. The sound names, the screens' pictures (menu, intro,
+// heads-up display, hints, shop, in-game menu) and the shop's models come from the game's own
+// tables; the others as the world names them (mixed letter cases included; the game matches
+// without regard to case); the level models from the ten level mesh tables.
 #include "GeneratedSet.h"
 
+#include "screens/GameShop.h"
+#include "screens/Hut.h"
+#include "screens/InGameMenu.h"
 #include "screens/Intro.h"
 #include "screens/Menu.h"
+#include "screens/Overlay.h"
 #include "screens/PlayerPage.h"
 #include "sound/SoundManager.h"
 #include "world/LevelMeshTables.h"
@@ -27,18 +32,12 @@ const std::vector<std::string> FixedModels = {
     "data/sistem/Default_Mesh.X", "DATA/Sistem/Pointer.x", "DATA/LevelData/CellPointer.x", "DATA/LevelData/CellSelect.x",
     "DATA/Player/Bee_01.X", "DATA/Player/Player_Debr_01.X", "DATA/Player/Player_Rep_01.X", "DATA/Player/Bee_Arming_01.X",
     "DATA/SFX/missile.X", "DATA/SFX/plasma.X", "DATA/SFX/Debris.X", "DATA/LevelData/ShPlane.X",
-    "DATA/Player/Bonus.X", "DATA/Player/Pilule_01.X", "DATA/HUT/Shop_Ship_01.X", "DATA/HUT/Shop_Arming_01.X",
+    "DATA/Player/Bonus.X", "DATA/Player/Pilule_01.X",
 };
 
 const std::vector<std::string> FixedFiles = {
     // system (the menu's and the intro's come from their own tables)
     "DATA/Sistem/FontTop.dds", "DATA/Sistem/White.dds", "DATA/LevelData/Color.dds",
-    // heads-up display and hints
-    "DATA/HUT/SmHelp.dds", "DATA/HUT/honeyprogress.dds", "DATA/HUT/HutIcon.dds", "DATA/HUT/boss_progress.dds",
-    "DATA/HUT/honeyNegative.dds", "DATA/HUT/helpful_01.dds", "DATA/HUT/helpful_02.dds", "DATA/HUT/helpful_03.dds",
-    // shop and in-game menu
-    "DATA/HUT/Shop_Bac_Main.dds", "DATA/HUT/ShopPlayer_01.dds", "DATA/Player/A_Ion.dds", "DATA/HUT/ShopArming_01.dds",
-    "DATA/HUT/Shop_01.dds", "DATA/HUT/Shop_02.dds", "DATA/HUT/Main_02.dds",
     // the bee, shots, effects, shadows, bonuses
     "DATA/Player/wings_01.dds", "DATA/Player/Bee_01.dds", "DATA/Player/Bee_Arming_01.dds", "DATA/SFX/missile.dds",
     "DATA/SFX/Debris.dds", "DATA/SFx/EnemyHit.dds", "DATA/SFx/PlayerHit.dds", "DATA/SFx/Sparkle.dds",
@@ -73,6 +72,16 @@ TEST(GamePaths, EveryFileTheGameOpensExists)
         if (path)
             wanted.push_back(path);
     for (const char* path : IntroTexturePaths)
+        wanted.push_back(path);
+    for (const char* path : HutTexturePaths)
+        wanted.push_back(path);
+    for (const char* path : HintPicturePaths)
+        wanted.push_back(path);
+    for (const char* path : ShopTexturePaths)
+        wanted.push_back(path);
+    for (const char* path : ShopMeshPaths)
+        wanted.push_back(MesOf(path));
+    for (const char* path : InGameMenuTexturePaths)
         wanted.push_back(path);
     for (int stage = 0; stage <= 10; ++stage) {
         char path[40];

@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "engine/Camera.h"
 #include "engine/ScrollPosition.h"
+#include "screens/OverlayState.h"
 #include "world/CellManager.h"
 #include "world/GameProcessor.h"
 #include "world/objects/EnvObject.h"
@@ -77,6 +78,7 @@ protected:
 TEST_F(EditorFlow, BackspaceInPlayOpensTheEditorOnTheCellBeingPlayed)
 {
     ASSERT_TRUE(harness::GeneratedDataAvailable() && game.Start() && game.StartLevel(1, 2));
+    game.QuietOverlays();
     game.DrawFrames(false);
     // Fly on into the next row: the record's start cell follows the scroll.
     ASSERT_TRUE(game.RunUntil([] { return CurrentCell == 7; }, 50 * 30));
@@ -129,6 +131,8 @@ TEST_F(EditorFlow, BackspaceInPlayOpensTheEditorOnTheCellBeingPlayed)
 TEST_F(EditorFlow, LeavingSavesBothFilesAndTheLevelBuiltAgainShowsTheEdits)
 {
     ASSERT_TRUE(harness::GeneratedDataAvailable() && game.Start() && game.StartLevel(1, 2));
+    game.QuietOverlays();
+    game.RunFrames(1);
     Frame before;
     ASSERT_TRUE(before.Read(game));
     game.DrawFrames(false);
@@ -155,6 +159,10 @@ TEST_F(EditorFlow, LeavingSavesBothFilesAndTheLevelBuiltAgainShowsTheEdits)
                           p.envObjects[i]->position.x == home.x);
     EXPECT_TRUE(found);
 
+    // Built again at a new game's first cell, the level opens with the first help once more.
+    EXPECT_EQ(OverlayState, OverlaySmallHelp);
+    game.QuietOverlays();
+    game.RunFrames(1);
     Frame after;
     ASSERT_TRUE(after.Read(game));
     KeepFrame(game, "editor-rebuilt-level.png");

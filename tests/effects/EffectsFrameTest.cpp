@@ -69,6 +69,7 @@ class EffectsFrameTest : public EffectsTest {};
 TEST_F(EffectsFrameTest, BonusesParticlesDebrisAndShadowsShowInPlay)
 {
     ASSERT_TRUE(game.StartLevel(1));
+    game.QuietOverlays();
     game.DrawFrames(false);
     game.RunFrames(100);
     game.DrawFrames(true);

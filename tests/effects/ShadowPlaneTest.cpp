@@ -44,6 +44,7 @@ protected:
     {
         EffectsTest::SetUp();
         ASSERT_TRUE(game.StartLevel(1));
+        game.QuietOverlays();
         game.DrawFrames(false);
         game.RunFrames(100); // two seconds in: the start cells' objects are up
         game.DrawFrames(true);

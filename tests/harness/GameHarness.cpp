@@ -7,6 +7,7 @@
 #include "platform/image/PngWriter.h"
 #include "platform/system/MessageBox.h"
 #include "platform/window/Window.h"
+#include "screens/OverlayState.h"
 #include "world/PlayerState.h"
 
 #include <algorithm>
@@ -125,6 +126,13 @@ bool GameHarness::StartLevel(int level, int startCell)
     WorkingPlayerState.startCell = startCell;
     AppState = AppStateId::DestroyMenu; // as the menu hands over to the level
     return RunUntil([] { return AppState == AppStateId::PlayLevel; }, 10) && RunFrames(1) == 1;
+}
+
+void GameHarness::QuietOverlays()
+{
+    WorkingPlayerState.hintsEnabled = 0;
+    if (OverlayState == OverlaySmallHelp)
+        OverlayState = OverlayPlay;
 }
 
 void GameHarness::DrawFrames(bool draw) { gfx::test::SkipDraws(!draw); }

@@ -48,6 +48,9 @@ public:
     // given (a continue point). Runs until the first play frame has run; false when play was
     // not reached.
     bool StartLevel(int level, int startCell = 2);
+    // As for a player who has seen them: the first start's help closed (a new game opens with
+    // it) and the timed hints switched off, so that the level plays on by itself.
+    void QuietOverlays();
 
     // Frames run from now on are drawn (the default) or only checked, reaching no pixel.
     void DrawFrames(bool draw);

@@ -42,6 +42,7 @@ protected:
         ASSERT_TRUE(harness::GeneratedDataAvailable()) << "the build generates the data set";
         ASSERT_TRUE(game.Start());
         ASSERT_TRUE(game.StartLevel(1));
+        game.QuietOverlays(); // a new game's first help would hold the world
         game.DrawFrames(false);
         saved.assign(std::begin(TypeToMesh), std::end(TypeToMesh));
         for (ShotRecord& s : ShotSystem::records)

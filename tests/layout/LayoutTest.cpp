@@ -216,6 +216,8 @@ TEST(Layout, EveryNamedStateMachineIsNamedEverywhere)
     } machines[] = {{"AppState", "app/AppState.h"},
                     {"MenuPage", "screens/MenuPage.h"},
                     {"PlayerMode", "world/Player.h"},
+                    {"OverlayState", "screens/OverlayState.h"},
+                    {"InGameMenuPage", "screens/InGameMenu.h"},
                     {"EditorMode", "world/editor/EditorState.h"}};
     std::vector<Violation> all;
     for (const std::string& f : SourcesUnder({"app", "engine", "sound", "world", "screens", "tests", "bench", "tools"})) {

@@ -14,12 +14,14 @@
 
 class PlayFixture : public ::testing::Test {
 protected:
-    // Use as ASSERT_TRUE(Play(...)).
+    // Use as ASSERT_TRUE(Play(...)). The first start's help is closed and the timed hints are
+    // switched off, so that the level flies on by itself.
     bool Play(int level, int startCell = 2)
     {
         if (!harness::GeneratedDataAvailable() || !game.Start() || !game.StartLevel(level, startCell))
             return false;
         game.DrawFrames(false);
+        game.QuietOverlays();
         return true;
     }
 

@@ -25,7 +25,10 @@ inline bool StartSoakLevel(harness::GameHarness& game, int level)
     if (!harness::GeneratedDataAvailable())
         return false;
     harness::UseWindowedOptions(game.Dir(), harness::VideoMode640x480);
-    return game.Start() && game.StartLevel(level);
+    if (!game.Start() || !game.StartLevel(level))
+        return false;
+    game.QuietOverlays(); // no first help, no timed hints: the flight goes on
+    return true;
 }
 
 inline bool Finite(const mathx::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }

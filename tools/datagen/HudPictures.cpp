@@ -44,9 +44,10 @@ void WriteBars(Context& ctx)
 
     // Boss bar frame (16:1) with its slot at u 0.25..0.75.
     Canvas boss(512, 32, Rgb(0x2A0A0A, 0));
-    FillPanel(boss, 100, 2, 412, 30, 10, Rgb(0x5A1010, 0.95f), Rgb(0xF0C020), 2);
+    // The caption sits left of the slot: the fill runs from the slot's start.
+    FillPanel(boss, 40, 2, 472, 30, 10, Rgb(0x5A1010, 0.95f), Rgb(0xF0C020), 2);
     boss.FillRect(0.25f * 512, 9, 0.75f * 512, 23, Rgb(0x120404));
-    ctx.text.Draw(boss, "BOSS", 120, 16, 11, Rgb(0xF8E0A0), Align::Centre);
+    ctx.text.Draw(boss, "BOSS", 86, 16, 11, Rgb(0xF8E0A0), Align::Centre);
     WriteTexture(ctx, "DATA/HUT/boss_progress.dds", boss);
 
     // Eight red flash frames of 512 x 32, top to bottom, fading.
@@ -66,16 +67,17 @@ void WriteHintPanels(Context& ctx)
         uint32_t colour;
         const char* title;
         std::vector<std::string> lines;
+        bool star; // the hint panels have one; the small help has none
     };
     const Hint hints[] = {
         {"DATA/HUT/SmHelp.dds", 0x1A4A6A, "WELCOME, LITTLE BEE!",
-         {"Move the mouse to fly.", "Left button: shoot.", "Fly through open flowers", "to take their honey."}},
+         {"Move the mouse to fly.", "Left button: shoot.", "Fly through open flowers", "to take their honey."}, false},
         {"DATA/HUT/helpful_01.dds", 0x2A5A1A, "HINT",
-         {"Shoot a flower to pollinate it:", "a full flower gives all", "of its honey."}},
+         {"Shoot a flower to pollinate it:", "a full flower gives all", "of its honey."}, true},
         {"DATA/HUT/helpful_02.dds", 0x5A1A2A, "HINT",
-         {"Red mushrooms and the flytrap", "cost you honey when you", "touch them. Shoot them!"}},
+         {"Red mushrooms and the flytrap", "cost you honey when you", "touch them. Shoot them!"}, true},
         {"DATA/HUT/helpful_03.dds", 0x4A3A0A, "HINT",
-         {"Fly into the honey shop", "to buy better weapons,", "armour and repair droids."}},
+         {"Fly into the honey shop", "to buy better weapons,", "armour and repair droids."}, true},
     };
     for (const Hint& h : hints) {
         Canvas c(512, 512, Rgb(h.colour));
@@ -84,7 +86,8 @@ void WriteHintPanels(Context& ctx)
         DrawLines(ctx.text, c, h.lines, 256, 170, 22, 44, Rgb(0xFFFFFF));
         DrawBee(c, 420, 360, 40, 0.2f);
         // The star (hints on or off) sits at (-144, -170) of the panel, the "OK" at y -175.
-        ctx.text.Draw(c, "hints on / off", 98, 473, 11, Rgb(0xE0E0E0), Align::Left);
+        if (h.star)
+            ctx.text.Draw(c, "hints on / off", 98, 473, 11, Rgb(0xE0E0E0), Align::Left);
         WriteTexture(ctx, h.file, c, TextureFormat::Dxt1);
     }
 }
@@ -100,24 +103,36 @@ void WriteHudPictures(Context& ctx)
 
 void WriteShopPictures(Context& ctx)
 {
+    // The shop writes an item's name over the top fifth of its icon and its price and button
+    // over the bottom third: each picture keeps to the band between, its level pips to a column
+    // at the right.
+    // The button's text sits on the icon's bottom rows: the frame's lower edge, thinner, runs
+    // in the cell's last two rows, under the text.
+    auto frame = [](Canvas& c, float cx, float cy, uint32_t edge) {
+        c.FillRoundedRect(cx - 30, cy - 30, cx + 30, cy + 32, 8, Rgb(edge));
+        c.FillRoundedRect(cx - 27, cy - 27, cx + 27, cy + 30, 5, Rgb(0x2A2A30));
+    };
+    auto pips = [](Canvas& c, float cx, float cy, int level) {
+        for (int pip = 0; pip <= level; ++pip)
+            c.FillCircle(cx + 23, cy - 15 + pip * 8.0f, 3, Rgb(0xF8C020));
+    };
     // Shop_01: rows gauss gun, rocket system, machine gun, cartridge clip; columns levels 0..3.
     Canvas a(256, 256, Rgb(0x202020, 0));
     const uint32_t rows[4] = {0x3060D8, 0xD83020, 0x30A040, 0xC89030};
     for (int row = 0; row < 4; ++row)
         for (int level = 0; level < 4; ++level) {
             float cx = level * 64 + 32.0f, cy = row * 64 + 32.0f;
-            FillPanel(a, cx - 30, cy - 30, cx + 30, cy + 30, 8, Rgb(0x2A2A30), Rgb(rows[row]), 3);
-            float size = 26 + 4 * level;
+            frame(a, cx, cy, rows[row]);
+            float size = 20 + 3 * level;
             if (row == 0)
-                DrawGun(a, cx - 6, cy - 4, size, 1 + level / 2, Rgb(0x90B0F0));
+                DrawGun(a, cx - 7, cy - 3, size, 1 + level / 2, Rgb(0x90B0F0));
             else if (row == 1)
-                DrawRocket(a, cx, cy - 4, size * 0.8f, Rgb(0xE0E0E8));
+                DrawRocket(a, cx - 4, cy - 3, size * 0.8f, Rgb(0xE0E0E8));
             else if (row == 2)
-                DrawGun(a, cx - 6, cy - 4, size, 3, Rgb(0x80E080));
+                DrawGun(a, cx - 7, cy - 3, size, 3, Rgb(0x80E080));
             else
-                DrawCartridges(a, cx, cy - 4, size);
-            for (int pip = 0; pip <= level; ++pip)
-                a.FillCircle(cx - 18 + pip * 12.0f, cy + 22, 4, Rgb(0xF8C020));
+                DrawCartridges(a, cx - 4, cy - 3, size);
+            pips(a, cx, cy, level);
         }
     WriteTexture(ctx, "DATA/HUT/Shop_01.dds", a);
 
@@ -125,17 +140,16 @@ void WriteShopPictures(Context& ctx)
     Canvas b(256, 256, Rgb(0x202020, 0));
     for (int level = 0; level < 4; ++level) {
         float cx = level * 64 + 32.0f, cy = 32.0f;
-        FillPanel(b, cx - 30, cy - 30, cx + 30, cy + 30, 8, Rgb(0x2A2A30), Rgb(0xA0A0A8), 3);
-        DrawShield(b, cx, cy - 3, 18 + 2 * level, Rgb(0x8090A8 + 0x101008 * static_cast<uint32_t>(level)));
-        for (int pip = 0; pip <= level; ++pip)
-            b.FillCircle(cx - 18 + pip * 12.0f, cy + 22, 4, Rgb(0xF8C020));
+        frame(b, cx, cy, 0xA0A0A8);
+        DrawShield(b, cx - 4, cy - 3, 14 + 2 * level, Rgb(0x8090A8 + 0x101008 * static_cast<uint32_t>(level)));
+        pips(b, cx, cy, level);
     }
-    FillPanel(b, 2, 66, 62, 126, 8, Rgb(0x2A2A30), Rgb(0x40A0F0), 3);
-    DrawDroid(b, 32, 96, 36);
-    FillPanel(b, 66, 66, 126, 126, 8, Rgb(0x2A2A30), Rgb(0xC89030), 3);
-    DrawCartridges(b, 96, 94, 40);
-    FillPanel(b, 130, 66, 190, 126, 8, Rgb(0x2A2A30), Rgb(0xE83040), 3);
-    DrawWrench(b, 160, 96, 40, Rgb(0xC8C8D0));
+    frame(b, 32, 96, 0x40A0F0);
+    DrawDroid(b, 32, 93, 26);
+    frame(b, 96, 96, 0xC89030);
+    DrawCartridges(b, 96, 93, 28);
+    frame(b, 160, 96, 0xE83040);
+    DrawWrench(b, 160, 93, 28, Rgb(0xC8C8D0));
     WriteTexture(ctx, "DATA/HUT/Shop_02.dds", b);
 }
 
