@@ -7,6 +7,7 @@
 #include "world/LevelMeshList.h"
 #include "world/LevelTextureList.h"
 #include "world/objects/CaterpillarAndSnail.h"
+#include "world/objects/CrawlingBosses.h"
 #include "world/objects/EnemyObject.h"
 #include "world/objects/EnvObject.h"
 #include "world/objects/Flower.h"
@@ -14,7 +15,9 @@
 #include "world/objects/HarmfulPlants.h"
 #include "world/objects/Props.h"
 #include "world/objects/ShopPoint.h"
+#include "world/objects/SpiderBoss.h"
 #include "world/objects/WalkingInsects.h"
+#include "world/objects/WingedBosses.h"
 
 #include <initializer_list>
 #include <string>
@@ -63,6 +66,11 @@ constexpr std::initializer_list<EnemyTypeRow> EnemyTypeRows = {
     {514, 521, MakeEnemy<DriftingProp>, nullptr},
     {524, 527, MakeEnemy<Vodomer>, &LevelStatisticsCounters::NumEnemy},
     {546, 553, MakeEnemy<FallingProp>, nullptr},
+    {991, 991, MakeEnemy<Boss01>, nullptr}, // no boss counts among the enemies
+    {992, 992, MakeEnemy<Boss02>, nullptr},
+    {993, 993, MakeEnemy<Boss03>, nullptr},
+    {994, 994, MakeEnemy<Boss04>, nullptr},
+    {995, 995, MakeEnemy<Boss05>, nullptr},
     {1001, 1001, MakeEnemy<ShopPoint>, nullptr},
 };
 
@@ -168,8 +176,9 @@ const EnemyTypeRow* FindEnemyTypeRow(int typeId) { return FindRow(EnemyTypeRows,
 
 bool InsideUpdateWindow(float x, float y, float z)
 {
-    return x >= ScrollPosition.x - 150.0f && x <= ScrollPosition.x + 150.0f && y >= -20.0f && y <= 200.0f &&
-           z >= ScrollPosition.z - 50.0f && z <= ScrollPosition.z + 400.0f;
+    using namespace UpdateWindow;
+    return x >= ScrollPosition.x - HalfWidth && x <= ScrollPosition.x + HalfWidth && y >= LowY && y <= HighY &&
+           z >= ScrollPosition.z - Behind && z <= ScrollPosition.z + Ahead;
 }
 
 int GameProcessor::InitCell(int cell_)

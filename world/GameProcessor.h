@@ -51,5 +51,13 @@ const EnemyTypeRow* FindEnemyTypeRow(int typeId);
 EnvObject* CreateEnvObject(const EnvTypeRow& row, const EnvEntry& entry);
 EnemyObject* CreateEnemyObject(const EnemyTypeRow& row, const EnemyEntry& entry, int processorSlot);
 
-// The update window of the enemy layer around ScrollPosition, every bound inclusive.
+// The update window of the enemy layer around ScrollPosition, every bound inclusive: x within
+// the half width of the view's x, y between the two heights, z from behind the view's z to
+// ahead of it.
+namespace UpdateWindow {
+constexpr float HalfWidth = 150.0f;
+constexpr float LowY = -20.0f, HighY = 200.0f;
+constexpr float Behind = 50.0f, Ahead = 400.0f;
+} // namespace UpdateWindow
+
 bool InsideUpdateWindow(float x, float y, float z);

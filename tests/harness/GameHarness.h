@@ -33,6 +33,7 @@ public:
     bool Running() const { return running_; }
 
     void SetFrameMilliseconds(double ms) { frameMs_ = ms; }
+    double FrameMilliseconds() const { return frameMs_; }
 
     // Runs n more idle passes of the main loop (each runs a frame while the window is active),
     // or until the game quits; returns the frames that ran.

@@ -5,9 +5,8 @@
 #include "KindsFixture.h"
 
 #include "engine/Graphics.h"
+#include "play/FrameShowing.h"
 #include "world/LevelData.h"
-
-#include <filesystem>
 
 namespace {
 
@@ -54,51 +53,11 @@ protected:
         game.RunFrames(frames);
     }
 
-    // Draws the next frame, keeps it, then draws the same moment with every object of the cell
-    // hidden; the share of pixels that the objects changed.
+    // The next frame kept, every object of the cell in it: the share of the pixels they change.
     double Capture(const std::string& name)
     {
-        const float speed = ScrollSpeed;
-        ScrollSpeed = 0; // two frames of one view
-        const float seconds = FrameSeconds;
-        game.DrawFrames(true);
-        game.RunFrames(1);
-        std::vector<uint8_t> with, without;
-        int w = 0, h = 0;
-        EXPECT_TRUE(game.ReadFrame(with, w, h));
-        std::string folder = std::string(ORVANEL_SOURCE_DIR) + "/build/frames";
-        std::filesystem::create_directories(folder);
-        game.CaptureFrame(folder + "/" + name);
-        size_t magenta = 0;
-        for (size_t i = 0; i + 3 < with.size(); i += 4)
-            magenta += with[i] > 200 && with[i + 1] < 60 && with[i + 2] > 200;
-        EXPECT_EQ(magenta, 0u) << name;
-
-        std::vector<std::vector<int>> shown;
-        for (int i = 0; i < cell->enemyCount; ++i) {
-            EnemyObject& o = *cell->enemyObjects[i];
-            shown.emplace_back();
-            for (int j = 0; j < o.partCount; ++j) {
-                shown.back().push_back(o.parts[j].visible);
-                o.parts[j].visible = 0;
-            }
-        }
-        FrameSeconds = 0; // nothing moves in the frame without them
-        game.RunFrames(1);
-        EXPECT_TRUE(game.ReadFrame(without, w, h));
-        for (int i = 0; i < cell->enemyCount; ++i)
-            for (int j = 0; j < cell->enemyObjects[i]->partCount; ++j)
-                cell->enemyObjects[i]->parts[j].visible = shown[i][j];
-        game.DrawFrames(false);
-        FrameSeconds = seconds;
-        ScrollSpeed = speed;
-        size_t changed = 0;
-        for (size_t i = 0; i + 3 < with.size() && i + 3 < without.size(); i += 4) {
-            int d = std::abs(with[i] - without[i]) + std::abs(with[i + 1] - without[i + 1]) +
-                    std::abs(with[i + 2] - without[i + 2]);
-            changed += d > 30;
-        }
-        return static_cast<double>(changed) / (with.size() / 4);
+        return KeepFrameShowing(game, std::vector<EnemyObject*>(cell->enemyObjects, cell->enemyObjects + cell->enemyCount),
+                                name);
     }
 
     GameProcessor* cell = nullptr;

@@ -19,13 +19,13 @@
 #include <cmath>
 #include <string>
 
-// Use as ASSERT_TRUE(StartSoakLevel(game, level)).
-inline bool StartSoakLevel(harness::GameHarness& game, int level)
+// Use as ASSERT_TRUE(StartSoakLevel(game, level)); startCell as for GameHarness::StartLevel.
+inline bool StartSoakLevel(harness::GameHarness& game, int level, int startCell = 2)
 {
     if (!harness::GeneratedDataAvailable())
         return false;
     harness::UseWindowedOptions(game.Dir(), harness::VideoMode640x480);
-    if (!game.Start() || !game.StartLevel(level))
+    if (!game.Start() || !game.StartLevel(level, startCell))
         return false;
     game.QuietOverlays(); // no first help, no timed hints: the flight goes on
     return true;
