@@ -23,9 +23,7 @@ TEST(FirstVisit, FromTheIntroToTheFirstLevelByMouse)
     ASSERT_EQ(AppState, AppStateId::RunMenu);
     EXPECT_EQ(MenuPage, MenuPageMain);
 
-    ASSERT_TRUE(game.ClickItem(ItemPlay)); // slot 1 is empty: a name is asked for
-    ASSERT_EQ(CurrentSelectMode(), SelectNameEntry);
-    game.Type("Summer");
+    ASSERT_TRUE(game.TypeNewPlayerName("Summer")); // slot 1 is empty: a name is asked for
     ASSERT_TRUE(game.ClickItem(ItemNameOk));
     ASSERT_EQ(MenuPage, MenuPagePlayer);
     game.PointAway();

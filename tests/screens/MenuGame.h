@@ -8,6 +8,7 @@
 #include "engine/Graphics.h"
 #include "engine/VideoModeGame.h"
 #include "screens/Menu.h"
+#include "screens/SelectPlayerPage.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,16 @@ public:
         if (!HoverItem(item))
             return false;
         ClickOnScreen();
+        return true;
+    }
+    // PLAY with an empty current slot: the name entry opens and the name is typed, seen by a
+    // frame. False when PLAY did not open the name entry.
+    bool TypeNewPlayerName(const std::string& name)
+    {
+        if (!ClickItem(ItemPlay) || CurrentSelectMode() != SelectNameEntry)
+            return false;
+        Type(name);
+        RunFrames(1);
         return true;
     }
     // Hovers the item and presses on it for one frame; the release comes with the next frame.
