@@ -57,10 +57,10 @@ int Caterpillar::Act()
     CrawlEnds(*this, 40.0f); // twice its speed: it covers half the way
     if (subPhase == 0) {
         targetHeading = Crawler::HeadingTo(*this, PlayerPosition.x, PlayerPosition.z);
-        Crawler::StartTurn(*this, AimTurnRate);
+        StartTurnToTarget(*this, AimTurnRate);
         subPhase = 2;
     }
-    if (subPhase == 2 && Crawler::Turn(*this)) {
+    if (subPhase == 2 && TurnToTarget(*this)) {
         angularVelocity.y = 0.0f;
         subPhase = 3;
     }

@@ -111,40 +111,15 @@ float HeadingTo(const EnemyObject& o, float px, float pz)
     return o.position.z > pz ? h + Pi : h;
 }
 
-void StartTurn(EnemyObject& o, float rate)
-{
-    float d = o.targetHeading - o.rotation.y;
-    if (d > 0.0f)
-        o.angularVelocity.y = rate;
-    else if (d < 0.0f)
-        o.angularVelocity.y = -rate;
-    else
-        o.angularVelocity.y = 0.0f; // already facing it
-}
-
-bool Turn(EnemyObject& o)
-{
-    const float w = o.angularVelocity.y;
-    if (w > 0.0f) {
-        o.rotation.y += w * FrameSeconds;
-        return o.rotation.y > o.targetHeading;
-    }
-    if (w < 0.0f) {
-        o.rotation.y += w * FrameSeconds;
-        return o.rotation.y < o.targetHeading;
-    }
-    return true;
-}
-
 int Prepare(EnemyObject& o, const CrawlerKind& kind)
 {
     if (const EnemyObject* flower = TargetFlower(o)) {
         if (o.phase == 0) {
             o.targetHeading = HeadingTo(o, flower->position.x, flower->position.z);
-            StartTurn(o, PrepareTurnRate);
+            StartTurnToTarget(o, PrepareTurnRate);
             o.phase = 1;
         }
-        if (o.phase == 1 && Turn(o))
+        if (o.phase == 1 && TurnToTarget(o))
             BeginCrawl(o, *flower, kind);
     }
     // Integrate turns the yaw a second time by the same rate while the turn lasts.

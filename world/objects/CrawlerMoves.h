@@ -30,11 +30,6 @@ EnemyObject* TargetFlower(const EnemyObject& o);
 // The yaw that turns the crawler's +z side toward (px, pz); its own yaw when the point is
 // straight above or below.
 float HeadingTo(const EnemyObject& o, float px, float pz);
-// Starts a turn to targetHeading at rate: the rate's sign follows the difference. With no
-// difference there is nothing to turn: the rate is 0, which Turn takes as done.
-void StartTurn(EnemyObject& o, float rate);
-// One frame of the turn; true once the yaw has passed targetHeading (or the rate is 0).
-bool Turn(EnemyObject& o);
 // Part 1 stretches along z between 1.0 and 1.4, then back, at its rate.
 void Pulse(EnemyObject& o);
 // One frame of state 4: the bonus, then part 1 shrinks to 0.7 and the sleep begins.

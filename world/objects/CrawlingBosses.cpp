@@ -45,27 +45,7 @@ float HeadingWithHalfTurn(const EnemyObject& o, float px, float pz, bool wrapNeg
 void StartTurn(EnemyObject& o)
 {
     o.timer = o.targetHeading - o.rotation.y;
-    if (o.timer > 0.0f)
-        o.angularVelocity.y = SlugBoss::TurnRate;
-    else if (o.timer < 0.0f)
-        o.angularVelocity.y = -SlugBoss::TurnRate;
-    else
-        o.angularVelocity.y = 0.0f;
-}
-
-// One frame of the turn (Integrate turns it as much again); true once the heading is passed.
-// A turn with nothing to turn is done at once rather than never.
-bool TurnDone(EnemyObject& o, float dt)
-{
-    if (o.angularVelocity.y > 0.0f) {
-        o.rotation.y += SlugBoss::TurnRate * dt;
-        return o.rotation.y > o.targetHeading;
-    }
-    if (o.angularVelocity.y < 0.0f) {
-        o.rotation.y -= SlugBoss::TurnRate * dt;
-        return o.rotation.y < o.targetHeading;
-    }
-    return true;
+    StartTurnToTarget(o, SlugBoss::TurnRate);
 }
 
 void StartLeg(EnemyObject& o, SlugBossBody& b, const SlugBossKind& kind, EnemyObjectPart& body)
@@ -150,7 +130,7 @@ int Prepare(EnemyObject& o, SlugBossBody& b, const SlugBossKind& kind)
         o.targetHeading = HeadingWithHalfTurn(o, b.patrolTarget.x, b.patrolTarget.z, true);
         StartTurn(o);
         o.phase = 1;
-    } else if (TurnDone(o, dt)) {
+    } else if (TurnToTarget(o)) { // Integrate turns it as much again
         StartLeg(o, b, kind, body);
     }
     o.Integrate();
@@ -185,7 +165,7 @@ int Act(EnemyObject& o, SlugBossBody& b, const SlugBossKind& kind)
         StartTurn(o);
         o.subPhase = SlugTurning;
     }
-    if (o.subPhase == SlugTurning && TurnDone(o, dt)) {
+    if (o.subPhase == SlugTurning && TurnToTarget(o)) {
         o.angularVelocity.y = 0.0f;
         o.subPhase = SlugSwelling;
     }

@@ -337,6 +337,47 @@ float HeadingTo(float x, float z, float px, float pz, float unchanged)
     return std::atan(dx / dz);
 }
 
+void StartTurnToTarget(EnemyObject& o, float rate)
+{
+    float d = o.targetHeading - o.rotation.y;
+    if (d > 0.0f)
+        o.angularVelocity.y = rate;
+    else if (d < 0.0f)
+        o.angularVelocity.y = -rate;
+    else
+        o.angularVelocity.y = 0.0f;
+}
+
+bool TurnToTarget(EnemyObject& o)
+{
+    const float w = o.angularVelocity.y;
+    if (w > 0.0f) {
+        o.rotation.y += w * FrameSeconds;
+        return o.rotation.y > o.targetHeading;
+    }
+    if (w < 0.0f) {
+        o.rotation.y += w * FrameSeconds;
+        return o.rotation.y < o.targetHeading;
+    }
+    return true;
+}
+
+void StartSteppedTurn(EnemyObject& o, float rate)
+{
+    if (o.targetHeading < o.rotation.y) {
+        o.step = 1;
+        o.angularVelocity.y = -rate;
+    } else {
+        o.step = 2;
+        o.angularVelocity.y = rate;
+    }
+}
+
+bool SteppedTurnPassed(const EnemyObject& o)
+{
+    return (o.step == 1 && o.rotation.y < o.targetHeading) || (o.step == 2 && o.rotation.y > o.targetHeading);
+}
+
 bool InsideActivationWindow(const Vector3& p, float reach, float lowestY)
 {
     return p.x >= ScrollPosition.x - 120.0f && p.x <= ScrollPosition.x + 120.0f && p.y >= lowestY && p.y <= 100.0f &&

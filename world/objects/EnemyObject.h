@@ -168,3 +168,15 @@ bool InsideActivationWindow(const mathx::Vector3& p, float reach, float lowestY 
 // With the point exactly above or below (dx and dz both 0) there is no direction to face, and
 // the answer is `unchanged`, so that no heading is ever NaN.
 float HeadingTo(float x, float z, float px, float pz, float unchanged);
+
+// The turn to targetHeading by the sign of the difference: at rate toward it, or 0 when the
+// yaw already equals it, which TurnToTarget takes as done.
+void StartTurnToTarget(EnemyObject& o, float rate);
+// One frame of that turn; true once the yaw has passed targetHeading (or the rate is 0).
+bool TurnToTarget(EnemyObject& o);
+
+// The turn of the aiming kinds, remembered in `step`: 1 turning down at -rate when the target
+// lies below the yaw, else 2 turning up at +rate.
+void StartSteppedTurn(EnemyObject& o, float rate);
+// True once the yaw has passed targetHeading in the direction its step turns.
+bool SteppedTurnPassed(const EnemyObject& o);

@@ -125,18 +125,12 @@ void StartAim(EnemyObject& o)
 {
     o.phase = 1;
     o.velocity.z = 0.0f;
-    if (o.targetHeading < o.rotation.y) {
-        o.step = 1;
-        o.angularVelocity.y = -AimTurnRate;
-    } else {
-        o.step = 2;
-        o.angularVelocity.y = AimTurnRate;
-    }
+    StartSteppedTurn(o, AimTurnRate);
 }
 
 bool AimReached(const EnemyObject& o)
 {
-    return (o.step == 1 && o.rotation.y < o.targetHeading) || (o.step == 2 && o.rotation.y > o.targetHeading);
+    return SteppedTurnPassed(o);
 }
 
 void Dart(EnemyObject& o, float speed, int sound, bool endless)

@@ -80,19 +80,13 @@ int TurnAndFire(EnemyObject& o, WalkerLegs& legs, const WalkerTurn& turn)
         if (turn.turnSound >= 0)
             SoundManager::PlaySound(turn.turnSound);
         legs.swingOn = 1;
-        if (o.targetHeading < o.rotation.y) {
-            o.step = 1;
-            o.angularVelocity.y = -TurnRate;
-        } else {
-            o.step = 2;
-            o.angularVelocity.y = TurnRate;
-        }
+        StartSteppedTurn(o, TurnRate);
         return WalkerTurnStarted;
     }
     if (o.phase == 1) {
         // Tested before this frame's motion, never snapped: the volley leaves along the yaw
         // reached in the previous frame.
-        bool past = (o.step == 1 && o.rotation.y < o.targetHeading) || (o.step == 2 && o.rotation.y > o.targetHeading);
+        bool past = SteppedTurnPassed(o);
         if (!past)
             return WalkerTurnNone;
         o.angularVelocity.y = 0.0f;
