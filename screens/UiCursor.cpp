@@ -11,10 +11,10 @@ void PlaceCursorAtStart(UiCursor& cursor, bool moveSystemCursor)
 {
     cursor.cursorX = CursorRestX;
     cursor.cursorY = CursorRestY;
-    if (VideoModes && GameOptions.videoMode >= 0 && GameOptions.videoMode < VideoModeCount) {
-        cursor.screenWidth = static_cast<int>(VideoModes[GameOptions.videoMode].width);
-        cursor.screenHeight = static_cast<int>(VideoModes[GameOptions.videoMode].height);
-    }
+    // The size of the mode the device is in: a mode chosen on an options page but not yet
+    // applied is not on screen, and the mouse is scaled by the screen in use.
+    cursor.screenWidth = static_cast<int>(GameOptions.screenWidth);
+    cursor.screenHeight = static_cast<int>(GameOptions.screenHeight);
     cursor.hitX = CursorRestX;
     cursor.hitY = CursorRestY;
     if (moveSystemCursor)

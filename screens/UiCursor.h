@@ -4,7 +4,7 @@
 
 struct UiCursor {
     int cursorX, cursorY;           // pixels, y up from the bottom edge
-    int screenWidth, screenHeight;  // pixels of the current video mode
+    int screenWidth, screenHeight;  // pixels of the mode the device is in
     int hitX, hitY;                 // from the screen centre, y up
 };
 
@@ -13,7 +13,7 @@ constexpr int CursorRestX = 400;
 constexpr int CursorRestY = 300;
 
 // The layout's start: pointer and hit point at pixel (400, 300), counted from the bottom-left
-// (the centre only at 800 x 600), the screen size of the current video mode, and the system
+// (the centre only at 800 x 600), the screen size of the mode the device is in, and the system
 // cursor moved to its rest when asked.
 void PlaceCursorAtStart(UiCursor& cursor, bool moveSystemCursor);
 
