@@ -271,10 +271,15 @@ int EnemyObject::FireFromAttachPoints(int key, int shotType)
 
 int EnemyObject::Release()
 {
+    // A cell is dropped while objects in its last stretch are still inside the update window,
+    // so a shadow may still be held here.
+    ReleaseShadows();
     delete[] parts;
     parts = nullptr;
+    partCount = 0; // no parts left to walk: a second Release finds nothing
     delete[] attachPoints;
     attachPoints = nullptr;
+    attachCount = 0;
     return 1;
 }
 
