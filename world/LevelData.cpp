@@ -28,10 +28,13 @@ bool FileName(const char* prefix, int level, std::string& name)
     return true;
 }
 
-std::string SizeProblem(long long size, size_t total, size_t whole)
+std::string SizeProblem(long long size, size_t total, size_t whole, size_t partBytes = 0)
 {
-    return " Wrong size " + std::to_string(size) + " bytes, " + std::to_string(total) + " expected; " +
-           std::to_string(whole) + " records used";
+    std::string used = std::to_string(whole) + " records";
+    if (partBytes)
+        used += " and " + std::to_string(partBytes) + " bytes";
+    return " Wrong size " + std::to_string(size) + " bytes, " + std::to_string(total) + " expected; " + used +
+           " used";
 }
 
 template <class Record, int Entries>
@@ -40,11 +43,14 @@ void RecordsFromBytes(const void* data, size_t size, Record* records, std::vecto
     static_assert(std::is_trivially_copyable_v<Record>);
     constexpr size_t total = sizeof(Record) * CellTotal;
     std::memset(static_cast<void*>(records), 0, total);
-    size_t whole = std::min(size, total) / sizeof(Record);
-    if (data && whole)
-        std::memcpy(static_cast<void*>(records), data, whole * sizeof(Record));
+    // A file cut inside a record keeps what it holds of it: the editor's next save writes the
+    // record back, so zeroing it would lose the placements that were read.
+    const size_t kept = data ? std::min(size, total) : 0;
+    if (kept)
+        std::memcpy(static_cast<void*>(records), data, kept);
     if (size != total && problems)
-        problems->push_back(SizeProblem(static_cast<long long>(size), total, whole));
+        problems->push_back(
+            SizeProblem(static_cast<long long>(size), total, kept / sizeof(Record), kept % sizeof(Record)));
     int repaired = 0;
     for (int i = 0; i < CellTotal; ++i) {
         int32_t& count = records[i].count;

@@ -206,13 +206,13 @@ TEST_F(LevelDataTest, DamagedFilesLoadAndAreLogged)
                            " Wrong size 0 bytes, 507760 expected; 0 records used"}, 0, 0},
         {"counts", env, enemy, {" Repaired 2 cell counts", " Repaired 1 cell counts"}, 3, 9},
         {"a record and a half", env.substr(0, 1032 + 500), enemy.substr(0, 2308 * 6 + 1),
-         {" Wrong size 1532 bytes, 227040 expected; 1 records used",
-          " Wrong size 13849 bytes, 507760 expected; 6 records used", " Repaired 1 cell counts"}, 3, 0},
+         {" Wrong size 1532 bytes, 227040 expected; 1 records and 500 bytes used",
+          " Wrong size 13849 bytes, 507760 expected; 6 records and 1 bytes used", " Repaired 1 cell counts"}, 3, 0},
         {"too long", env + std::string(4000, '\x7f'), enemy + "x",
          {" Wrong size 231040 bytes, 227040 expected; 220 records used",
           " Wrong size 507761 bytes, 507760 expected; 220 records used"}, 3, 9},
         {"noise", std::string(EnvBytes, '\xa5'), std::string(70000, '\xff'),
-         {" Repaired 220 cell counts", " Wrong size 70000 bytes, 507760 expected; 30 records used"},
+         {" Repaired 220 cell counts", " Wrong size 70000 bytes, 507760 expected; 30 records and 760 bytes used"},
          static_cast<int>(0xa5a5a5a5), static_cast<int>(0xa5a5a5a5)},
     };
     for (const Case& c : cases) {
