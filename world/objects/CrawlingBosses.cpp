@@ -3,8 +3,8 @@
 #include "app/Timer.h"
 #include "world/Player.h"
 #include "world/effects/BonusSistem.h"
-#include "world/objects/CrawlerMoves.h"
 #include "world/objects/BossRules.h"
+#include "world/objects/CrawlerMoves.h"
 #include "world/objects/ZzzSleep.h"
 
 #include <cmath>
