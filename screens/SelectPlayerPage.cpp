@@ -5,6 +5,7 @@
 #include "app/InputLatches.h"
 #include "screens/Menu.h"
 #include "screens/PlayerPage.h"
+#include "world/HoneyThresholds.h"
 #include "world/PlayerState.h"
 #include "world/ProfileFile.h"
 
@@ -159,6 +160,9 @@ void Menu::SelectPlayerPageInput()
                 Profiles.currentPlayer = SelectedSlot;
             MenuPage = MenuPagePlayer;
             StartLevelState();
+            // The hive is measured against the chosen player's own: another player's bigger
+            // hive is not news.
+            HiveStageBaseline = HiveStage(CurrentProfile().totalHoney);
             UpdateHiveStage();
             SetItemText(ItemPlayerName, CurrentProfile().name);
         } else if (clicked == ItemSelectDelete) {

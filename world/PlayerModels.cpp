@@ -126,15 +126,15 @@ int Player::Render(int mode)
 {
     if (!Device)
         return 1;
-    // Once the crash has begun the bee is its pieces.
+    // The whole bee stays where it broke down and its pieces fly out of it, both in the scene
+    // and among the shadow casters; the droids are hidden (below).
+    DrawBee(mode);
     if (PlayerMode == PlayerCrash && crashStarted == 1) {
         if (mode == 1) {
             SetOpaqueLit();
             BeeTexture.Set();
         }
         DrawCrashPieces();
-    } else {
-        DrawBee(mode);
     }
     if (mode == 1 && repairing == 1)
         DrawRepairDroids();

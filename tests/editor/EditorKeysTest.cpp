@@ -183,21 +183,47 @@ TEST_F(EditorKeys, SPlusUpStepsOneMeshAPressAndFreesTheSlotPastTheEnd)
     EXPECT_EQ(Env(0).used, 0);
 }
 
-TEST_F(EditorKeys, AnEnemyEntryOfAMeshOutsideItsPaletteIsFreedRatherThanGivenATerrainPiece)
+// The palette's ends are the only bounds of a step: Up frees the slot only at the end, Down
+// only below the first index. An entry of a mesh outside its layer's palette steps on from that
+// mesh, and one of a type no mesh has steps on from mesh index 0.
+TEST_F(EditorKeys, AStepFromOutsideThePaletteGoesOnFromThatMeshUnlessItPassesAnEnd)
 {
-    ASSERT_TRUE(OpenIn(EditorModeEnemy));
-    Press({key::Delete});
-    Press({'Q'});
-    Press({key::F3});
-    ASSERT_EQ(EditorSelectedSlot, 0);
-    Enemy(0).typeId = TypeOfRow(0); // a corridor terrain piece, found as mesh 0
-    Press({'S', key::Up});
-    EXPECT_EQ(Enemy(0).used, 0);
-    EXPECT_EQ(Enemy(0).typeId, TypeOfRow(EnemyPaletteBegin));
-    EXPECT_GE(EditorEnemyChoice, EnemyPaletteBegin);
-    Press({'S', key::Up});
-    EXPECT_EQ(Enemy(0).used, 1);
-    EXPECT_EQ(Enemy(0).typeId, TypeOfRow(EnemyPaletteBegin));
+    ASSERT_TRUE(OpenEditor());
+    int unknown = 1001;
+    for (int row = 0; row < LevelMeshCount; ++row)
+        if (TypeOfRow(row) == unknown)
+            unknown -= 1, row = -1;
+    const struct { // after the level is loaded: its palettes are in the table
+        const char* name;
+        int mode;
+        int fromRow; // -1: a type id no mesh of the level has
+        int key;
+        int used, row;
+    } cases[] = {
+        {"terrain in the enemy layer, up", EditorModeEnemy, 0, key::Up, 1, 1},
+        {"unknown type, up", EditorModeEnemy, -1, key::Up, 1, 1},
+        {"unknown type, down", EditorModeEnemy, -1, key::Down, 0, EnemyPaletteEnd - 1},
+        {"enemy mesh in the environment layer, down", EditorModeEnvironment, EnemyPaletteBegin + 3, key::Down, 1,
+         EnemyPaletteBegin + 2},
+        {"enemy mesh in the environment layer, up", EditorModeEnvironment, EnemyPaletteBegin + 3, key::Up, 0,
+         EnvPaletteBegin},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Press({Layers[c.mode].modeKey});
+        ASSERT_EQ(EditorMode, c.mode);
+        Press({key::Delete});
+        Press({'Q'});
+        ASSERT_EQ(EditorSelectedSlot, 0);
+        Press({'S', key::Up}); // the palette's first mesh placed at the cursor
+        ASSERT_EQ(Used(c.mode, 0), 1);
+        Type(c.mode, 0) = c.fromRow < 0 ? unknown : TypeOfRow(c.fromRow);
+        Press({'S', c.key});
+        EXPECT_EQ(Used(c.mode, 0), c.used);
+        // A freed entry is offered again with the palette's first mesh.
+        EXPECT_EQ(Type(c.mode, 0), TypeOfRow(c.used ? c.row : PaletteBegin(c.mode)));
+        EXPECT_EQ(c.mode == EditorModeEnemy ? EditorEnemyChoice : EditorEnvChoice, c.row);
+    }
 }
 
 TEST_F(EditorKeys, TheCursorStaysInTheCellSidewaysAndInTheEnemyLayerAlsoLengthwise)

@@ -212,16 +212,47 @@ TEST_F(BonusTest, ARandomDropRisesSlowlyThenBobsAndKeepsItsSlotsSpin)
     EXPECT_NEAR(b.spin, 149 * 0.11f, 1e-2f);
     EXPECT_NEAR(b.world.m[3][1], b.bobHeight, 1e-5f) << "the model bobs above its base";
 
-    // Collected, then the slot's next bonus spins on from there and bobs from where it was.
+    // Collected, then the slot's next bonus spins on from there; whether it also bobs on from
+    // where the last one was depends on the drop (below).
     PlayerPosition = {0, 0, 0};
     BonusSistem::Update();
     ASSERT_EQ(b.kind, BonusFree);
-    float spin = b.spin, bob = b.bobHeight;
+    float spin = b.spin;
     BeeFarAway();
     PlaceOne(BonusHoneySmall, 0, 0, 0);
     EXPECT_EQ(b.spin, spin);
-    EXPECT_EQ(b.bobHeight, bob);
     EXPECT_EQ(b.bobSpeed, 5.0f);
+}
+
+// A requested bonus starts its bob from its base; the random drops take the slot as the last
+// bonus left it, bob height and all.
+TEST_F(BonusTest, OnlyTheRandomDropsKeepTheBobHeightTheSlotsLastBonusLeft)
+{
+    const struct {
+        const char* name;
+        int (*drop)(float, float, float);
+        float bobAfter;
+    } cases[] = {
+        {"requested", [](float x, float y, float z) { return BonusSistem::Drop(BonusHoneySmall, x, y, z); }, 0.0f},
+        {"random", BonusSistem::DropRandom, 3.5f},
+        {"mixed", BonusSistem::DropMixed, 3.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BonusSistem::Init();
+        BonusRecord& b = BonusSistem::records[0];
+        b.bobHeight = 3.5f; // where the slot's last bonus was when it went
+        b.spin = 1.25f;
+        int placed = 0;
+        for (int i = 0; i < 100 && !placed; ++i)
+            placed = c.drop(4, 2, 8) == 1 && b.kind != BonusFree;
+        ASSERT_TRUE(placed);
+        EXPECT_EQ(b.bobHeight, c.bobAfter);
+        EXPECT_EQ(b.spin, 1.25f) << "every drop keeps the slot's spin";
+        FrameSeconds = 0.0f;
+        BonusSistem::Update();
+        EXPECT_EQ(b.world.m[3][1], b.position.y + c.bobAfter) << "drawn at that height above its base";
+    }
 }
 
 TEST_F(BonusTest, InitReadsTheGivesAndThePillOffsetsAndSaysSo)

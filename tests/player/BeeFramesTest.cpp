@@ -7,6 +7,7 @@
 #include "world/RepairDroids.h"
 #include "world/effects/BonusSistem.h"
 
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -40,6 +41,11 @@ mathx::Vector3 ShadowOnTheGround(const mathx::Vector3& p)
 
 double Luma(const uint8_t* p) { return 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]; }
 
+int ColourDistance(const uint8_t* a, const uint8_t* b)
+{
+    return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+}
+
 // The mean brightness of a square of pixels around (x, y).
 double AreaLuma(const Frame& f, int x, int y, int half)
 {
@@ -64,6 +70,23 @@ int MagentaPixels(const Frame& f)
 
 class BeeFrames : public BeeTest {
 protected:
+    // The same moment drawn again (the clock held) with change made, then undone.
+    template <class Change, class Undo>
+    Frame Still(Change change, Undo undo)
+    {
+        const double ms = game.FrameMilliseconds();
+        game.SetFrameMilliseconds(0);
+        change();
+        game.DrawFrames(true);
+        game.RunFrames(1);
+        Frame f;
+        EXPECT_TRUE(game.ReadFrame(f.rgba, f.width, f.height));
+        game.DrawFrames(false);
+        undo();
+        game.SetFrameMilliseconds(ms);
+        return f;
+    }
+
     Frame Capture(const std::string& name)
     {
         game.DrawFrames(true);
@@ -159,6 +182,84 @@ TEST_F(BeeFrames, TheCrashThrowsThePiecesOut)
         ++drawn;
     }
     EXPECT_GT(drawn, CrashPieceCount / 2);
+}
+
+// Through the crash the whole bee stays where it broke down, drawn and casting its shadow,
+// and its pieces fly out around it, drawn and casting theirs: the same moment drawn without
+// the pieces, and without the bee as well, shows what each of them adds.
+TEST_F(BeeFrames, TheWholeBeeStaysDrawnThroughTheCrashAndItsPiecesWithItBothWithTheirShadows)
+{
+    ASSERT_TRUE(Play(1));
+    game.RunFrames(50);
+    WorkingPlayerState.energy = 0;
+    WorkingPlayerState.repairDroids = 0;
+    game.RunFrames(40);
+    ASSERT_EQ(PlayerMode, PlayerCrash);
+    Frame all = Capture("bee_crash_whole.png");
+    EXPECT_EQ(MagentaPixels(all), 0);
+
+    CrashPiece kept[CrashPieceCount];
+    std::memcpy(kept, CrashPieces, sizeof kept);
+    auto hidePieces = [] {
+        for (CrashPiece& p : CrashPieces) {
+            p.position.y = -1.0f; // on the ground: the crash moves it no more
+            p.world = mathx::Translation(0.0f, -10000.0f, 0.0f);
+        }
+    };
+    auto restorePieces = [&] { std::memcpy(CrashPieces, kept, sizeof kept); };
+    const mathx::Vector3 where = PlayerPosition;
+    const mathx::Matrix bodyMatrix = Player::bodyMatrix;
+    Frame noPieces = Still(hidePieces, restorePieces);
+    Frame noBee = Still(
+        [&] {
+            hidePieces();
+            PlayerPosition.x += 5000.0f; // far aside, out of the view and of the shadow's
+        },
+        [&] {
+            restorePieces();
+            PlayerPosition = where;
+        });
+
+    // The pieces show where they fly: the pixels at their centres are theirs.
+    int piecesSeen = 0;
+    for (const CrashPiece& p : kept) {
+        int px = 0, py = 0;
+        ToScreen(p.position, all.width, all.height, px, py);
+        if (px < 0 || py < 0 || px >= all.width || py >= all.height)
+            continue;
+        piecesSeen += ColourDistance(all.At(px, py), noPieces.At(px, py)) > 30 ? 1 : 0;
+    }
+    // The bee, still whole where it broke down: its pixels, and its body at its centre.
+    int byBee = 0;
+    for (int y = 0; y < all.height; ++y)
+        for (int x = 0; x < all.width; ++x)
+            byBee += ColourDistance(noPieces.At(x, y), noBee.At(x, y)) > 30 ? 1 : 0;
+    int bx = 0, by = 0;
+    ToScreen(where, all.width, all.height, bx, by);
+    ASSERT_TRUE(bx >= 0 && by >= 0 && bx < all.width && by < all.height);
+    const int bodyDiff = ColourDistance(noPieces.At(bx, by), noBee.At(bx, by));
+    // The bee's shadow: the wing's falls on the ground beside the body.
+    mathx::Vector3 wing = mathx::Vec3TransformCoord({-14.0f, 3.0f, -1.0f}, bodyMatrix);
+    int sx = 0, sy = 0;
+    ToScreen(ShadowOnTheGround(wing), all.width, all.height, sx, sy);
+    const double beeShadow = AreaLuma(noPieces, sx, sy, 4), beeLit = AreaLuma(noBee, sx, sy, 4);
+    // The pieces' shadows: under those still in the air, the ground is darker with them.
+    int shaded = 0, airborne = 0;
+    for (const CrashPiece& p : kept) {
+        if (p.position.y < 3.0f)
+            continue;
+        ++airborne;
+        int px = 0, py = 0;
+        ToScreen(ShadowOnTheGround(p.position), all.width, all.height, px, py);
+        double with = AreaLuma(all, px, py, 1), without = AreaLuma(noPieces, px, py, 1);
+        shaded += with < 0.85 * without ? 1 : 0;
+    }
+    EXPECT_GT(piecesSeen, CrashPieceCount / 2);
+    EXPECT_GT(byBee, 300);
+    EXPECT_GT(bodyDiff, 60) << "the bee at " << bx << "," << by;
+    EXPECT_LT(beeShadow, 0.75 * beeLit) << "the wing's shadow at " << sx << "," << sy;
+    EXPECT_GE(airborne, 3);
+    EXPECT_GE(shaded, 2);
 }
 
 } // namespace

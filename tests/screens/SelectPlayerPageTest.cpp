@@ -186,6 +186,27 @@ TEST_F(SelectPlayer, SelectShowsThatPlayersHiveAndSavedGame)
     EXPECT_STREQ(MenuItems[ItemStartGame].text, "NEXT LEVEL");
 }
 
+// Another player's bigger hive is not news: the baseline follows the player change, and only
+// that player's own hive growing beyond it raises the message.
+TEST_F(SelectPlayer, SelectingAPlayerWithABiggerHiveRaisesNoHiveGrew)
+{
+    Named(0, "Hummel", 100);
+    Named(7, "Wespe", 600);
+    OpenFromPlayerPage();
+    HiveStageBaseline = HiveStage(100); // as after Hummel's level start
+    MsgHiveGrew = 0;
+    ASSERT_GT(HiveStage(600), HiveStageBaseline);
+    ASSERT_TRUE(game->ClickItem(ItemSlotName0 + 7));
+    ASSERT_TRUE(game->ClickItem(ItemSelectSelect));
+    EXPECT_EQ(ActiveMenu->hiveStage, HiveStage(600));
+    EXPECT_EQ(MsgHiveGrew, 0);
+    game->RunFrames(2);
+    EXPECT_EQ(MsgHiveGrew, 0) << "nor on the player page that follows";
+    CurrentProfile().totalHoney = 1e6f; // Wespe's own hive grows
+    ActiveMenu->UpdateHiveStage();
+    EXPECT_EQ(MsgHiveGrew, 1);
+}
+
 TEST_F(SelectPlayer, CancelGoesBackToThePlayerOfBefore)
 {
     Named(0, "Hummel", 100);

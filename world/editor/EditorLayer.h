@@ -19,18 +19,3 @@ EditorLayer<EnemyEntry> EditorEnemyLayer();
 
 // The type id of level mesh m, as its table row gave it; 0 for an index outside the table.
 int LevelMeshTypeId(int m);
-
-// The first free entry, given the palette's first type id; EditorNone when all are taken.
-template <class Entry>
-int FirstFreeSlot(const EditorLayer<Entry>& layer)
-{
-    for (int i = 0; i < layer.size; ++i) {
-        Entry& e = layer.entries[i];
-        if (e.used == 0) {
-            if (layer.paletteBegin < layer.paletteEnd)
-                e.typeId = LevelMeshTypeId(layer.paletteBegin);
-            return i;
-        }
-    }
-    return EditorNone;
-}

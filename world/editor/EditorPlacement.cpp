@@ -46,11 +46,11 @@ bool At(const float (&position)[3], const Vector3& v)
     return position[0] == v.x && position[1] == v.y && position[2] == v.z;
 }
 
-bool InPalette(int m, int begin, int end) { return m >= begin && m < end; }
-
-// S + Up (+1) or S + Down (-1): the entry takes the next or previous palette mesh. A free
-// entry first takes the mesh of its own type id without stepping; a step past either end of
-// the palette, or from a mesh outside it, frees the entry.
+// S + Up (+1) or S + Down (-1): the entry takes the next or previous mesh. A free entry first
+// takes the mesh of its own type id without stepping. Only the end a step runs toward bounds
+// it: past the palette's end going up, or below its first index going down, the entry is
+// freed. An entry of a mesh outside the palette, or of a type no mesh has (mesh 0), steps on
+// from there.
 template <class Entry>
 void StepThroughPalette(Entry& e, const EditorLayer<Entry>& layer, int direction)
 {
@@ -58,8 +58,11 @@ void StepThroughPalette(Entry& e, const EditorLayer<Entry>& layer, int direction
     if (e.used != 0)
         m += direction;
     e.used = 1;
-    if (!InPalette(m, layer.paletteBegin, layer.paletteEnd)) {
-        m = direction > 0 ? layer.paletteBegin : layer.paletteEnd - 1;
+    if (direction > 0 && m >= layer.paletteEnd) {
+        m = layer.paletteBegin;
+        e.used = 0;
+    } else if (direction < 0 && m < layer.paletteBegin) {
+        m = layer.paletteEnd - 1;
         e.used = 0;
     }
     e.typeId = LevelMeshTypeId(m);
@@ -114,7 +117,7 @@ void Select(const EditorLayer<Entry>& layer)
             found = i;
     int selected = EditorSelection();
     if (found == EditorNone)
-        EditorSelectedSlot = FirstFreeSlot(layer);
+        EditorSelectedSlot = layer.enemy ? Editor::FindFreeEnemySlot() : Editor::FindFreeEnvironmentSlot();
     else if (selected == EditorNone || layer.entries[selected].used == 0)
         EditorSelectedSlot = found;
     else

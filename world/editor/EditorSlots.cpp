@@ -10,6 +10,21 @@ namespace {
 constexpr float EnvironmentTurn = 0.17453294f; // 10 degrees
 constexpr float EnemyTurn = 0.78539819f;       // 45 degrees
 
+// The first free entry, given the palette's first type id; EditorNone when all are taken.
+template <class Entry>
+int FirstFreeSlot(const EditorLayer<Entry>& layer)
+{
+    for (int i = 0; i < layer.size; ++i) {
+        Entry& e = layer.entries[i];
+        if (e.used == 0) {
+            if (layer.paletteBegin < layer.paletteEnd)
+                e.typeId = LevelMeshTypeId(layer.paletteBegin);
+            return i;
+        }
+    }
+    return EditorNone;
+}
+
 } // namespace
 
 EditorLayer<EnvEntry> EditorEnvironmentLayer()

@@ -143,6 +143,7 @@ int BonusSistem::Drop(int kind, float x, float y, float z)
     if (slot < 0)
         return 0;
     Place(slot, kind, x, y, z, 5.0f);
+    records[slot].bobHeight = 0.0f; // bobs up from its base; a random drop keeps the slot's last height
     return 1;
 }
 

@@ -20,7 +20,7 @@ struct BonusRecord {
     int kind;        // BonusFree, otherwise 1..13
     float spin;      // about y; kept when the slot is reused
     float bobSpeed;  // units per second
-    float bobHeight; // above the base position; kept when the slot is reused
+    float bobHeight; // above the base position; the random drops keep it when the slot is reused
     mathx::Matrix world;
     mathx::Vector3 position; // base position, the one the bee must touch
     mathx::Matrix translation;

@@ -118,7 +118,9 @@ void Snail::Chew(EnemyObject& flower)
                 flower.honeyFill = fill < 0.0f ? 0.0f : fill;
             }
         }
-    } else if (jaw.poseRate.y < 0.0f && jaw.pose.y > 1.0f) {
+    }
+    // Not an else: the frame of the bite already closes the jaw again.
+    if (jaw.poseRate.y < 0.0f && jaw.pose.y > 1.0f) {
         jaw.pose.y += jaw.poseRate.y * dt;
         if (jaw.pose.y <= 1.0f)
             jaw.poseRate.y = ChewRate;

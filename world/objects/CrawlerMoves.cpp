@@ -132,21 +132,25 @@ int Prepare(EnemyObject& o, const CrawlerKind& kind)
     return 1;
 }
 
+// Two tests, not one: the frame that turns the stretch at its top already takes it back.
+void PulsePart(EnemyObjectPart& p, float reverseRate, float dt)
+{
+    if (p.poseRate.z > 0.0f && p.pose.z < PulseHigh) {
+        p.pose.z += p.poseRate.z * dt;
+        if (p.pose.z >= PulseHigh)
+            p.poseRate.z = -reverseRate;
+    }
+    if (p.poseRate.z < 0.0f && p.pose.z > PulseLow) {
+        p.pose.z += p.poseRate.z * dt;
+        if (p.pose.z <= PulseLow)
+            p.poseRate.z = reverseRate;
+    }
+}
+
 void Pulse(EnemyObject& o)
 {
-    EnemyObjectPart* p = SecondPart(o);
-    if (!p)
-        return;
-    const float dt = FrameSeconds;
-    if (p->poseRate.z > 0.0f && p->pose.z < 1.4f) {
-        p->pose.z += p->poseRate.z * dt;
-        if (p->pose.z >= 1.4f)
-            p->poseRate.z = -1.0f;
-    } else if (p->poseRate.z < 0.0f && p->pose.z > 1.0f) {
-        p->pose.z += p->poseRate.z * dt;
-        if (p->pose.z <= 1.0f)
-            p->poseRate.z = 1.0f;
-    }
+    if (EnemyObjectPart* p = SecondPart(o))
+        PulsePart(*p, 1.0f, FrameSeconds);
 }
 
 int Die(EnemyObject& o, const CrawlerKind& kind)

@@ -30,7 +30,11 @@ EnemyObject* TargetFlower(const EnemyObject& o);
 // The yaw that turns the crawler's +z side toward (px, pz); its own yaw when the point is
 // straight above or below.
 float HeadingTo(const EnemyObject& o, float px, float pz);
-// Part 1 stretches along z between 1.0 and 1.4, then back, at its rate.
+// A part's z scale runs between PulseLow and PulseHigh at its rate, turning at either end to
+// the reverse rate (toward the other end).
+constexpr float PulseLow = 1.0f, PulseHigh = 1.4f;
+void PulsePart(EnemyObjectPart& p, float reverseRate, float dt);
+// Part 1 stretches along z between 1.0 and 1.4, then back, turning at 1 per second.
 void Pulse(EnemyObject& o);
 // One frame of state 4: the bonus, then part 1 shrinks to 0.7 and the sleep begins.
 int Die(EnemyObject& o, const CrawlerKind& kind);

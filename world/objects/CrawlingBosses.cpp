@@ -4,6 +4,7 @@
 #include "world/Player.h"
 #include "world/effects/BonusSistem.h"
 #include "world/objects/BossRules.h"
+#include "world/objects/CrawlerMoves.h"
 #include "world/objects/ZzzSleep.h"
 
 #include <cmath>
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr float Pi = 3.14159265f;
-constexpr float PulseHigh = 1.4f, PulseLow = 1.0f;
 constexpr float ActPulseRate = 1.0f;
 constexpr float SwellRate = 2.0f;  // part 1's y scale per second while swelling
 constexpr float ShrinkRate = 1.0f;
@@ -60,21 +60,6 @@ void StartLeg(EnemyObject& o, SlugBossBody& b, const SlugBossKind& kind, EnemyOb
     o.travelLeft = std::fabs(d - SlugBoss::LegShortfall);
     body.poseRate.z = kind.legPulseRate;
     SoundManager::PlaySound(SfxSlugMove);
-}
-
-// Part 1's z-scale runs between 1.0 and 1.4, reversing at the given rate.
-void Pulse(EnemyObjectPart& body, float reverseRate, float dt)
-{
-    if (body.poseRate.z > 0.0f && body.pose.z < PulseHigh) {
-        body.pose.z += body.poseRate.z * dt;
-        if (body.pose.z >= PulseHigh)
-            body.poseRate.z = -reverseRate;
-    }
-    if (body.poseRate.z < 0.0f && body.pose.z > PulseLow) {
-        body.pose.z += body.poseRate.z * dt;
-        if (body.pose.z <= PulseLow)
-            body.poseRate.z = reverseRate;
-    }
 }
 
 void PartMatrices(EnemyObject& o)
@@ -134,7 +119,7 @@ int Prepare(EnemyObject& o, SlugBossBody& b, const SlugBossKind& kind)
         StartLeg(o, b, kind, body);
     }
     o.Integrate();
-    Pulse(body, kind.turnPulseRate, dt);
+    Crawler::PulsePart(body, kind.turnPulseRate, dt);
     PartMatrices(o);
     BossRules::KeepInUpdateWindow(o);
     return 1;
@@ -191,7 +176,7 @@ int Act(EnemyObject& o, SlugBossBody& b, const SlugBossKind& kind)
         }
     }
     o.Integrate();
-    Pulse(body, ActPulseRate, dt);
+    Crawler::PulsePart(body, ActPulseRate, dt);
     PartMatrices(o);
     BossRules::KeepInUpdateWindow(o);
     return 1;

@@ -37,13 +37,13 @@ bool InFirstVolleyZone(const mathx::Vector3& p)
            p.z <= ScrollPosition.z + DartReach;
 }
 
-void SetOnGround(EnemyObject& o, float hover)
+void SetOnGround(EnemyObject& o, float hover, int liftedParts)
 {
     if (!(o.position.y < hover) || o.partCount < 1)
         return;
     o.position.y = o.position.y - o.parts[0].boxLow.y + 0.5f;
     o.world.m[3][1] = o.position.y;
-    for (int j = 0; j < o.partCount && j < 3; ++j)
+    for (int j = 0; j < o.partCount && j < liftedParts; ++j)
         o.parts[j].world.m[3][1] = o.position.y;
 }
 

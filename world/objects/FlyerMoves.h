@@ -37,8 +37,9 @@ constexpr float FirstVolleyTimer = 1.2f;
 bool InFirstVolleyZone(const mathx::Vector3& p);
 
 // A flyer placed below its hover height stands on the ground: its part 0's box bottom 0.5
-// above the placement. The world matrix and the three parts' matrices follow; the box does not.
-void SetOnGround(EnemyObject& o, float hover);
+// above the placement. The world matrix and the first liftedParts parts' matrices follow; the
+// box does not.
+void SetOnGround(EnemyObject& o, float hover, int liftedParts);
 
 // State 1: placed at exactly its hover height, a flyer goes straight to Act, drifting at
 // directDrift in z and waiting for its first volley zone (phase 1, step 0), wings at 10 rad/s;

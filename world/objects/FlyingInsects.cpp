@@ -43,7 +43,7 @@ int InitInsect(EnemyObject& o, const InsectKind& kind)
     if (kind.section && number >= 1 && number <= kind.sectionCount)
         ReadKindSection(o, kind.section, number);
     o.collisionMode = CollisionSphere;
-    Flyer::SetOnGround(o, kind.hover);
+    Flyer::SetOnGround(o, kind.hover, 3);
     return 1;
 }
 

@@ -30,7 +30,9 @@ constexpr WingedBossKind GiantFly{"BOSS_05", 40.0f, 1, 45.0f, -10.0f};
 float InitWinged(EnemyObject& o, const WingedBossKind& kind)
 {
     float full = BossRules::Init(o, kind.section, 3, CollisionSphere, 20.0f);
-    Flyer::SetOnGround(o, Hover);
+    // Only the body and the left wing are lifted: the right wing is drawn where the boss was
+    // placed until its first wing beat.
+    Flyer::SetOnGround(o, Hover, 2);
     return full;
 }
 
