@@ -5,6 +5,7 @@
 #include "engine/Camera.h"
 #include "engine/Graphics.h"
 #include "screens/OverlayState.h"
+#include "world/SaturatingMath.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -328,7 +329,7 @@ void GameShop::DrawItemTexts()
     Font& small = ShopFonts[ShopFontSmall];
     char text[16];
     large.DrawText(-360, 240, kWhite, "$", FontAlignLeft);
-    std::snprintf(text, sizeof text, "%d", static_cast<int>(s.levelHoney));
+    std::snprintf(text, sizeof text, "%d", TruncateToInt(s.levelHoney));
     large.DrawText(-330, 240, kWhite, text, FontAlignLeft);
     large.DrawText(0, 240, kBlue, "SUPPLY DEPOT ", FontAlignCentre);
 

@@ -2,6 +2,7 @@
 
 #include "screens/Menu.h"
 #include "world/PlayerState.h"
+#include "world/SaturatingMath.h"
 
 #include <cstdio>
 #include <cstring>
@@ -20,7 +21,7 @@ int InsertScoreRow(ProfileFile& file, float total, const char* name)
         file.highScore[i] = file.highScore[i - 1];
         std::memcpy(file.highScoreName[i], file.highScoreName[i - 1], sizeof file.highScoreName[i]);
     }
-    file.highScore[row] = static_cast<int32_t>(total);
+    file.highScore[row] = TruncateToInt(total);
     std::memset(file.highScoreName[row], 0, sizeof file.highScoreName[row]);
     std::memcpy(file.highScoreName[row], name, strnlen(name, sizeof file.highScoreName[row] - 1));
     return row;

@@ -6,6 +6,7 @@
 #include "screens/Overlay.h"
 #include "screens/OverlayState.h"
 #include "world/PlayerState.h"
+#include "world/SaturatingMath.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -153,7 +154,7 @@ int Hut::UpdateCounters()
 {
     const PlayerState& s = WorkingPlayerState;
     char text[16];
-    std::snprintf(text, sizeof text, "%d", static_cast<int>(s.levelHoney));
+    std::snprintf(text, sizeof text, "%d", TruncateToInt(s.levelHoney));
     WriteCounter(CounterLevelHoney, text, HutGreen);
     std::snprintf(text, sizeof text, "%d", s.kills);
     WriteCounter(CounterKills, text, HutGreen);

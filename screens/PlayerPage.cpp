@@ -11,6 +11,7 @@
 #include "world/Player.h"
 #include "world/PlayerState.h"
 #include "world/ProfileFile.h"
+#include "world/SaturatingMath.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -181,7 +182,7 @@ void Menu::DrawPlayerPage()
 
     font.Set();
     char number[16];
-    std::snprintf(number, sizeof number, "%d", static_cast<int>(p.totalHoney));
+    std::snprintf(number, sizeof number, "%d", TruncateToInt(p.totalHoney));
     MenuFonts[1].DrawText(-305, 252, MenuWhite, number, FontAlignLeft);
     MenuFonts[1].DrawText(-344, 252, MenuAmber, "Honey:", FontAlignCentre);
     std::snprintf(number, sizeof number, "%d", hiveStage);

@@ -6,6 +6,7 @@
 #include "world/LevelData.h"
 #include "world/LevelMeshList.h"
 #include "world/LevelTextureList.h"
+#include "world/SaturatingMath.h"
 #include "world/objects/CaterpillarAndSnail.h"
 #include "world/objects/CrawlingBosses.h"
 #include "world/objects/EnemyObject.h"
@@ -223,7 +224,8 @@ int GameProcessor::Update()
         }
         if (o.active == 1) {
             if (o.typeId >= 303 && o.typeId <= 322 && o.hasNectar == 1)
-                LevelStatistics.NumNotCollecteHoney += static_cast<int>(o.honeyGive);
+                LevelStatistics.NumNotCollecteHoney =
+                    SaturatingAdd(LevelStatistics.NumNotCollecteHoney, TruncateToInt(o.honeyGive));
             o.ReleaseShadows();
         }
         o.active = 0;

@@ -1,6 +1,7 @@
 #include "world/LevelIni.h"
 
 #include "platform/system/IniFile.h"
+#include "world/IniValue.h"
 
 #include <cstdio>
 
@@ -13,7 +14,7 @@ const char* LevelIni::ReadString(const char* defaultText, const char* section, c
     return buffer;
 }
 
-int LevelIni::Collect(const char* section) { return plat::SafeAtoi(ReadString("100", section, "collect")); }
+int LevelIni::Collect(const char* section) { return IniAmount(ReadString("100", section, "collect")); }
 
 void LevelIni::LevelSection(int level, char (&section)[16])
 {

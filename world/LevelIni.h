@@ -7,7 +7,7 @@ public:
     // shared 1024-byte buffer: convert it before the next call.
     static const char* ReadString(const char* defaultText, const char* section, const char* key);
 
-    // "collect" of a section as a number (default 100), as the honey targets are read.
+    // "collect" of a section as an amount (default 100, IniAmount), as the honey targets are read.
     static int Collect(const char* section);
     // The "LEVEL_NN" section name of a level 1..10.
     static void LevelSection(int level, char (&section)[16]);

@@ -2,6 +2,7 @@
 
 #include "app/LogFile.h"
 #include "world/PlayerState.h"
+#include "world/SaturatingMath.h"
 
 LevelStatisticsCounters LevelStatistics{};
 
@@ -29,7 +30,7 @@ void LogLevelStatistics()
         {"NumDeadMushroom ", s.NumDeadMushroom},
         {"NumEnemy ", s.NumEnemy},
         {"NumSleepEnemy ", s.NumSleepEnemy},
-        {"NumTatalHuney ", static_cast<int>(WorkingPlayerState.totalHoney)},
+        {"NumTatalHuney ", TruncateToInt(WorkingPlayerState.totalHoney)},
     };
     LogFile::Write("LevelManager", " Destroy_Level_Manager");
     LogFile::Write(" ", " ");

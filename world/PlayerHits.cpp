@@ -5,6 +5,7 @@
 #include "world/LevelStatistics.h"
 #include "world/PlayerState.h"
 #include "world/RepairDroids.h"
+#include "world/SaturatingMath.h"
 #include "world/SpheresIntersect.h"
 #include "world/effects/ShotSystem.h"
 
@@ -36,7 +37,7 @@ int Player::LoseHoney(int amount)
     if (s.levelHoney < 0.0f)
         s.levelHoney = 0.0f;
     // The whole amount, even when the honey was already gone: the statistic runs negative.
-    LevelStatistics.NumLoseHoney -= amount;
+    LevelStatistics.NumLoseHoney = SaturatingSubtract(LevelStatistics.NumLoseHoney, amount);
     s.countersChanged = 1;
     return 1;
 }

@@ -363,7 +363,7 @@ TEST_F(EnemyObjectTest, EnemyIniGivesOneForAMissingFileSectionOrKey)
     EXPECT_EQ(EnemyObject::ReadEnemyIni("EN_BUG_EARTH_01", "take"), 12);
     EXPECT_EQ(EnemyObject::ReadEnemyIni("EN_BUG_EARTH_01", "eat"), 1);
     EXPECT_EQ(EnemyObject::ReadEnemyIni("EN_SNAIL_01", "have"), 1);
-    EXPECT_EQ(EnemyObject::ReadEnemyIni("BOSS_01", "have"), -3);
+    EXPECT_EQ(EnemyObject::ReadEnemyIni("BOSS_01", "have"), 0) << "an amount is never below 0";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/Graphics.h"
 #include "engine/ScrollPosition.h"
 #include "world/CellGrid.h"
+#include "world/SaturatingMath.h"
 #include "world/editor/EditorResources.h"
 #include "world/editor/EditorState.h"
 
@@ -36,7 +37,7 @@ void Text(Items& items, float x, float y, uint32_t colour, const std::string& te
 }
 
 // Truncated toward zero, as the panel shows every number.
-std::string Whole(double value) { return std::to_string(static_cast<long long>(value)); }
+std::string Whole(double value) { return std::to_string(TruncateToInt(value)); }
 
 // "X ", "Y ", "Z " in red, green and blue with the vector's numbers in white, a line apart.
 // Radians x 180 x 0.31830987, in that order: three 10-degree turns read 29, one of 45 reads 44.

@@ -10,8 +10,10 @@
 #include "sound/SoundManager.h"
 #include "engine/ScrollPosition.h"
 #include "world/LevelStatistics.h"
+#include "world/IniValue.h"
 #include "world/Player.h"
 #include "world/PlayerState.h"
+#include "world/SaturatingMath.h"
 #include "world/SpheresIntersect.h"
 
 #include <cstdio>
@@ -115,7 +117,7 @@ int BonusSistem::Init()
         char section[16];
         std::snprintf(section, sizeof section, "EN_BONUS_%02d", kind);
         plat::ReadProfileString("DATA/Player/Bonus.ini", section, "give", "1", buffer, sizeof buffer);
-        give[kind] = plat::SafeAtoi(buffer);
+        give[kind] = IniAmount(buffer);
     }
     LogFile::Write("Init BonusSistem - ", "OK");
     return 1;
@@ -178,9 +180,9 @@ void BonusSistem::Collect(int kind)
     LevelStatistics.NumCollecteBonus += 1;
     if (kind >= BonusHoneySmall && kind <= BonusHoneyLarge) {
         WorkingPlayerState.levelHoney += static_cast<float>(give[kind]);
-        LevelStatistics.NumCollecteHoney += give[kind];
+        LevelStatistics.NumCollecteHoney = SaturatingAdd(LevelStatistics.NumCollecteHoney, give[kind]);
     } else if (kind == BonusCartridges) {
-        WorkingPlayerState.cartridges += give[BonusCartridges];
+        WorkingPlayerState.cartridges = SaturatingAdd(WorkingPlayerState.cartridges, give[BonusCartridges]);
     }
 }
 

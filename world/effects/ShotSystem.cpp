@@ -7,6 +7,7 @@
 #include "platform/system/IniFile.h"
 #include "sound/SoundManager.h"
 #include "world/CellManager.h"
+#include "world/IniValue.h"
 #include "world/effects/ParticleSystem.h"
 
 #include <cmath>
@@ -41,10 +42,10 @@ constexpr HitEffect HitEffects[ShotTypeCount] = {
 
 char IniBuffer[1024];
 
-int ReadShotValue(int type, const char* key)
+const char* ReadShotText(int type, const char* key)
 {
     plat::ReadProfileString(ShotIni, Sections[type], key, "1", IniBuffer, sizeof IniBuffer);
-    return plat::SafeAtoi(IniBuffer);
+    return IniBuffer;
 }
 
 void Place(ShotRecord& shot)
@@ -81,9 +82,9 @@ int ShotSystem::Init()
     for (ShotRecord& shot : records)
         shot.used = 0;
     for (int t = 0; t < ShotTypeCount; ++t)
-        speed[t] = static_cast<float>(ReadShotValue(t, "speed"));
+        speed[t] = static_cast<float>(IniSignedValue(ReadShotText(t, "speed")));
     for (int t = 0; t < ShotTypeCount; ++t)
-        damage[t] = ReadShotValue(t, "give");
+        damage[t] = IniAmount(ReadShotText(t, "give"));
     return 1;
 }
 

@@ -6,8 +6,10 @@
 #include "engine/ScrollPosition.h"
 #include "platform/system/IniFile.h"
 #include "sound/SoundManager.h"
+#include "world/IniValue.h"
 #include "world/Player.h"
 #include "world/PlayerState.h"
+#include "world/SaturatingMath.h"
 #include "world/SpheresIntersect.h"
 #include "world/effects/ShadowSprites.h"
 #include "world/effects/ShotSystem.h"
@@ -56,7 +58,7 @@ int EnemyObject::Notify(int) { return 1; }
 int EnemyObject::Damage(int part, int amount)
 {
     if (part >= 0 && part < partCount)
-        parts[part].health -= amount;
+        parts[part].health = SaturatingSubtract(parts[part].health, amount);
     return 1;
 }
 
@@ -193,7 +195,7 @@ void EnemyObject::ShotAgainstParts(int slot)
             if (j == 0 && parts[0].alive == 1) {
                 state = EnemyDying;
                 ClearBehaviour();
-                WorkingPlayerState.kills += 1;
+                WorkingPlayerState.kills = SaturatingAdd(WorkingPlayerState.kills, 1);
                 WorkingPlayerState.countersChanged = 1;
             }
             p.visible = 0;
@@ -297,7 +299,7 @@ int EnemyObject::Integrate()
 int EnemyObject::ReadEnemyIni(const char* section, const char* key)
 {
     plat::ReadProfileString("DATA/Enemy/Enemy.ini", section, key, "1", EnemyIniBuffer, sizeof EnemyIniBuffer);
-    return plat::SafeAtoi(EnemyIniBuffer);
+    return IniAmount(EnemyIniBuffer);
 }
 
 bool EnemyObject::ReadBodySection(const char* prefix, int firstType, int count, char (&section)[48])

@@ -99,7 +99,7 @@ public:
     // Parts that take part in collisions: hittableCount, never more than the part array holds.
     int HittableParts() const;
 
-    // A value of "DATA/Enemy/Enemy.ini" through atoi; 1 for a missing file, section or key.
+    // A value of "DATA/Enemy/Enemy.ini" as an amount (IniAmount); 1 for a missing file, section or key.
     static int ReadEnemyIni(const char* section, const char* key);
     // The numbered section of the type, prefix plus two digits (typeId - firstType + 1), when
     // that number is 1 .. count: its "have" and "take" become the body's (part 0) health and

@@ -5,6 +5,7 @@
 #include "sound/SoundManager.h"
 #include "world/LevelStatistics.h"
 #include "world/PlayerState.h"
+#include "world/SaturatingMath.h"
 #include "world/effects/BonusSistem.h"
 #include "world/effects/ParticleSystem.h"
 #include "world/objects/PlacementMatrix.h"
@@ -57,7 +58,7 @@ int Flower::Init()
     pollinationCounted = 0;
     honey = honeyCapacity * 0.5f;
     honeyFill = honey / honeyCapacity;
-    LevelStatistics.NumHoney = static_cast<int32_t>(static_cast<float>(LevelStatistics.NumHoney) + honeyGive);
+    LevelStatistics.NumHoney = TruncateToInt(static_cast<float>(LevelStatistics.NumHoney) + honeyGive);
 
     gaugeOffset = BonusSistem::pillOffset[gaugeIndex];
     collisionMode = CollisionSphere;
@@ -129,7 +130,8 @@ int Flower::Damage(int, int amount)
     honey += static_cast<float>(amount);
     if (honey > honeyCapacity)
         honey = honeyCapacity;
-    honeyFill = honey / honeyCapacity;
+    // Honey a bite took below 0 stays owed: the fill, like the bite's, never drops below 0.
+    honeyFill = honey > 0.0f ? honey / honeyCapacity : 0.0f;
     return 1;
 }
 
@@ -138,8 +140,8 @@ int Flower::TouchPlayer(int, int)
     if (hasNectar != 1)
         return 1;
     hasNectar = 0;
-    int n = static_cast<int>(honeyGive * honeyFill);
-    LevelStatistics.NumCollecteHoney += n;
+    int n = TruncateToInt(honeyGive * honeyFill);
+    LevelStatistics.NumCollecteHoney = SaturatingAdd(LevelStatistics.NumCollecteHoney, n);
     WorkingPlayerState.levelHoney += static_cast<float>(n);
     if (WorkingPlayerState.levelHoney > WorkingPlayerState.honeyCapacity)
         WorkingPlayerState.levelHoney = WorkingPlayerState.honeyCapacity;
