@@ -375,3 +375,36 @@ TEST(Contrast, GreyTextsOnTheSharedPanelReadAsWellAsGreyCan)
         }
     }
 }
+
+TEST(Contrast, TheMainPagesButtonPlatesAreEvenlySpacedUnderTheirTexts)
+{
+    // Across the bar's middle row: the dark plates, each holding its text's ink, with gaps
+    // between them that are all the same.
+    Picture bar = Texture("DATA/HUT/Main.dds");
+    const int row = bar.height * 36 / 64;
+    std::vector<std::pair<int, int>> plates;
+    for (int x = 0; x < bar.width; ++x) {
+        const uint8_t* c = &bar.rgba[(static_cast<size_t>(row) * bar.width + x) * 4];
+        bool plate = c[3] > 200 && c[0] < 60;
+        if (plate && (plates.empty() || plates.back().second != x - 1))
+            plates.push_back({x, x});
+        else if (plate)
+            plates.back().second = x;
+    }
+    const Text texts[] = {{"HELP", -311, -266, 30, Amber}, {"OPTIONS", -146, -266, 30, Amber}, {"PLAY", 3, -266, 30, Amber},
+                          {"SCORES", 146, -266, 30, Amber}, {"EXIT", 311, -266, 30, Amber}};
+    ASSERT_EQ(plates.size(), std::size(texts));
+    int narrowest = bar.width, widest = 0;
+    for (size_t i = 0; i < plates.size(); ++i) {
+        Box ink = InkBox(texts[i]);
+        float scale = bar.width / 800.0f;
+        EXPECT_LT(plates[i].first, (ink.x0 + 400) * scale - 3) << texts[i].what;
+        EXPECT_GT(plates[i].second, (ink.x1 + 400) * scale + 3) << texts[i].what;
+        if (i > 0) {
+            narrowest = std::min(narrowest, plates[i].first - plates[i - 1].second);
+            widest = std::max(widest, plates[i].first - plates[i - 1].second);
+        }
+    }
+    EXPECT_GT(narrowest, 8);
+    EXPECT_LE(widest - narrowest, 2);
+}

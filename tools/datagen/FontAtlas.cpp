@@ -42,7 +42,7 @@ void PaintHintsStar(Canvas& atlas, int cx, int cy, float allowed)
         float a = -Pi / 2 + Pi * static_cast<float>(i) / 5;
         float r = i % 2 ? inner : outer;
         rim.push_back({mx + std::cos(a) * r, my + std::sin(a) * r});
-        float f = i % 2 ? inner - 2.2f : outer - 5.0f; // the rim about three texels wide
+        float f = i % 2 ? inner - 1.6f : outer - 3.6f; // the rim about two texels wide
         face.push_back({mx + std::cos(a) * f, my + std::sin(a) * f});
     }
     Canvas star(FontCell, FontCell, Rgb(0xFFFFFF, 0));
@@ -56,7 +56,7 @@ void PaintHintsStar(Canvas& atlas, int cx, int cy, float allowed)
     for (int y = 0; y < FontCell; ++y)
         for (int x = 0; x < FontCell; ++x) {
             float a = star.At(x, y).a, h = hole.At(x, y).a;
-            atlas.At(cx + x, cy + y).a = a * (1 - h) + a * h * 0.28f;
+            atlas.At(cx + x, cy + y).a = a * (1 - h) + a * h * 0.4f;
         }
 }
 
@@ -71,7 +71,7 @@ void WriteFontAtlas(Context& ctx)
         int cx = (code % 16) * cell, cy = (code / 16) * cell;
         float allowed = GlyphWidths[static_cast<size_t>(code)] * static_cast<float>(cell) * 0.92f;
         if (code == '*') {
-            PaintHintsStar(atlas, cx, cy, allowed);
+            PaintHintsStar(atlas, cx, cy, GlyphWidths[static_cast<size_t>(code)] * static_cast<float>(cell) - 1);
             continue;
         }
         uint32_t cp = CodePointOf(code);

@@ -106,8 +106,8 @@ void WriteHintPanels(Context& ctx)
         // A dark socket under it, so that its faint face (hints off) and its second coat
         // (hints on) tell apart plainly.
         if (h.star) {
-            c.FillCircle(71.7f, 453, 20, Rgb(0x080604));
-            c.Ring(71.7f, 453, 19, 20.5f, Rgb(0xF8C020, 0.6f));
+            c.FillCircle(71.7f, 453, 16, Rgb(0x080604));
+            c.Ring(71.7f, 453, 15, 16.5f, Rgb(0xF8C020, 0.6f));
             ctx.text.Draw(c, "hints on / off", 98, 473, 11, Rgb(0xE0E0E0), Align::Left);
         }
         WriteTexture(ctx, h.file, c, TextureFormat::Dxt5);
