@@ -43,9 +43,9 @@ InkSpan CentredInk(const char* text, float x, float size)
 }
 
 // A dark plate for a text of the game's that lies over a light picture, in virtual units.
-void TextPlate(Canvas& c, float x0, float y0, float x1, float y1)
+void TextPlate(Canvas& c, float x0, float y0, float x1, float y1, Colour fill = Rgb(0x2A1808, 0.96f))
 {
-    FillPanel(c, PX(x0), PY(y1), PX(x1), PY(y0), 7, Rgb(0x2A1808, 0.96f), Rgb(0xC88A20), 1.5f);
+    FillPanel(c, PX(x0), PY(y1), PX(x1), PY(y0), 7, fill, Rgb(0xC88A20), 1.5f);
 }
 
 void Caption(Context& ctx, Canvas& c, const std::string& text, float x, float y, float cap, Colour colour)
@@ -71,7 +71,7 @@ void WriteBackgrounds(Context& ctx)
     }
     main.FillRect(0, PY(-256), PageSize, 384, Rgb(0x2A1808));
     main.FillRect(0, PY(-256), PageSize, PY(-256) + 1.5f, Rgb(0xC88A20));
-    TextPlate(main, 206, -182, 274, -142);
+    TextPlate(main, 206, -182, 274, -142, Rgb(0x6A3A0A)); // a warm badge, the logo's place on the main page
     ctx.text.Draw(main, "orvanel", PX(390), PY(-100), 9, Rgb(0xFFFFFF, 0.8f), Align::Right, FontFace::SansBold, 1.5f,
                   Rgb(0x1A3A10, 0.7f));
     WriteTexture(ctx, "DATA/Hut/Bac_Main_04.dds", main);
@@ -102,11 +102,14 @@ void WriteBackgrounds(Context& ctx)
     WriteTexture(ctx, "DATA/Hut/GameDev.dds", help2);
 
     // The panel of the options, scores and select-player pages: covers the whole screen. Its
-    // pages write grey, dark grey, red, amber, green and white on the same places of it, so
-    // its face is all but black: the darkest ground is the one every one of them reads best on.
+    // pages write grey, dark grey, red, amber, green and white on the same places of it (the
+    // option values, the score table, the name entry's underline, the delete warning), so the
+    // field under those is all but black: the darkest ground is the one every one of them
+    // reads best on.
     Canvas panel(PageSize, PageSize, Rgb(0x3A2410));
     PaintHoneycomb(panel, 0, 0, PageSize, 384, 14, Rgb(0x5A3818), Rgb(0x2A1808));
-    FillPanel(panel, PX(-330), PY(270), PX(330), PY(-230), 16, Rgb(0x060403), Rgb(0xC88A20), 4);
+    FillPanel(panel, PX(-330), PY(270), PX(330), PY(-230), 16, Rgb(0x20140A), Rgb(0xC88A20), 4);
+    FillPanel(panel, PX(-258), PY(160), PX(258), PY(-208), 12, Rgb(0x060403), Rgb(0x5A3818), 1.5f);
     ctx.text.Draw(panel, "orvanel", PX(-390), PY(-285), 9, Rgb(0xE8B040), Align::Left);
     WriteTexture(ctx, "DATA/HUT/Bac_Main_03.dds", panel);
 
@@ -115,14 +118,14 @@ void WriteBackgrounds(Context& ctx)
     // pure red, which reads only on a ground close to black.
     Canvas band(512, 128, Rgb(0x240404));
     band.Paint(0, 0, 512, 128, [](float x, float y) {
-        bool edge = y < 18 || y > 110;
-        bool stripe = static_cast<int>((x + y) / 14) % 2 == 0;
+        bool edge = y < 21 || y > 107;
+        bool stripe = static_cast<int>((x + y) / 14) % 3 != 0;
         return edge ? (stripe ? Rgb(0xF8C020) : Rgb(0x1A1A1A)) : Rgb(0x240404);
     });
     ctx.text.Draw(band, "restart", 506, 106, 6, Rgb(0xF8C020), Align::Right);
     WriteTexture(ctx, "DATA/Hut/Bac_Main_05.dds", band);
 
-    Canvas loading(512, 128, Rgb(0x2A1A08));
+    Canvas loading(512, 128, Rgb(0x2A1A08, 0)); // clear outside the rounded panel
     FillPanel(loading, 3, 3, 509, 125, 24, Rgb(0xE89A20), Rgb(0x5A3410), 6);
     ctx.text.Draw(loading, "please wait", 256, 26, 11, Rgb(0x5A3410), Align::Centre);
     // The game writes "LOADING..." in white across the middle.
