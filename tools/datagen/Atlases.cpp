@@ -17,6 +17,19 @@ float Smooth(float e0, float e1, float x)
 
 float Fract(float x) { return x - std::floor(x); }
 
+// Value noise over a square of `period` cells that repeats: its right edge matches its left.
+float RepeatingNoise(float x, float y, int period, uint32_t seed)
+{
+    int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
+    float tx = x - ix, ty = y - iy;
+    tx = tx * tx * (3 - 2 * tx);
+    ty = ty * ty * (3 - 2 * ty);
+    auto h = [&](int i, int j) { return HashNoise(((i % period) + period) % period, ((j % period) + period) % period, seed); };
+    float a = h(ix, iy) + (h(ix + 1, iy) - h(ix, iy)) * tx;
+    float b = h(ix, iy + 1) + (h(ix + 1, iy + 1) - h(ix, iy + 1)) * tx;
+    return a + (b - a) * ty;
+}
+
 } // namespace
 
 Atlas MakeAtlas(const std::string& path, int grid, std::vector<Swatch> cells, TextureFormat format)
@@ -121,9 +134,14 @@ void PaintSwatch(Canvas& canvas, int x0, int y0, int x1, int y1, const Swatch& s
             return c;
         }
         case Pattern::Ripples: {
-            float wave = std::sin((t * sw.param + 0.15f * std::sin(s * 6.2832f * 2)) * 6.2832f);
+            // Water is laid as rows of tiles of the inset cell: waves and noise repeat over
+            // that square, so one tile's edge runs on into the next.
+            float ws = (s - CellInset) / (1 - 2 * CellInset), wt = (t - CellInset) / (1 - 2 * CellInset);
+            const int period = 12;
+            float wn = RepeatingNoise(ws * period, wt * period, period, seed);
+            float wave = std::sin((wt * sw.param + 0.15f * std::sin(ws * 6.2832f * 2)) * 6.2832f);
             float m = Smooth(0.6f, 0.95f, wave) * 0.7f;
-            return Mix(Shade(base, 0.9f + 0.2f * n), accent, m);
+            return Mix(Shade(base, 0.9f + 0.2f * wn), accent, m);
         }
         case Pattern::Cobbles: {
             float best = 9, second = 9;

@@ -25,7 +25,7 @@ enum class Pattern {
     Checker,  // param x param checker
     Hair,     // fine streaks along v
     Metal,    // brushed gradient with rivets
-    Ripples,  // water: accent wave crests
+    Ripples,  // water: accent wave crests, repeating across the inset cell (tiles meet seamlessly)
     Cobbles,  // rounded stones of accent on base mortar
     Honeycomb // hexagon cells of accent outlined in base
 };
@@ -51,7 +51,8 @@ Atlas MakeAtlas(const std::string& path, int grid, std::vector<Swatch> cells,
                 TextureFormat format = TextureFormat::Argb8);
 
 // The rectangle of a cell, inset so that filtering stays inside it.
-UvRect CellUv(const Atlas& atlas, int cell, float inset = 0.14f);
+constexpr float CellInset = 0.14f;
+UvRect CellUv(const Atlas& atlas, int cell, float inset = CellInset);
 Canvas PaintAtlas(const Atlas& atlas, uint32_t seed);
 // Paints one swatch into a rectangle of a canvas (also used by single-purpose textures).
 void PaintSwatch(Canvas& canvas, int x0, int y0, int x1, int y1, const Swatch& s, uint32_t seed);

@@ -5,9 +5,11 @@
 #include "tools/datagen/Catalogue.h"
 #include "tools/datagen/FontLayout.h"
 #include "tools/datagen/TextureNames.h"
+#include "tools/datagen/Geometry.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace datagen {
 
@@ -28,6 +30,36 @@ uint32_t CodePointOf(int code)
     return static_cast<uint32_t>(code);
 }
 
+// The hints star: the heads-up display draws it once while hints are off and a second time
+// over itself while they are on, so its face is faint (a second coat shows plainly) inside a
+// solid rim that keeps its shape in both states.
+void PaintHintsStar(Canvas& atlas, int cx, int cy, float allowed)
+{
+    const float outer = allowed / (2 * std::sin(0.4f * Pi)), inner = outer * 0.45f;
+    const float mx = cx + FontCell / 2.0f, my = cy + FontCell / 2.0f + outer * (1 - std::cos(0.2f * Pi)) / 2;
+    std::vector<Vec2> rim, face;
+    for (int i = 0; i < 10; ++i) {
+        float a = -Pi / 2 + Pi * static_cast<float>(i) / 5;
+        float r = i % 2 ? inner : outer;
+        rim.push_back({mx + std::cos(a) * r, my + std::sin(a) * r});
+        float f = i % 2 ? inner - 1.6f : outer - 3.6f; // the rim about two texels wide
+        face.push_back({mx + std::cos(a) * f, my + std::sin(a) * f});
+    }
+    Canvas star(FontCell, FontCell, Rgb(0xFFFFFF, 0));
+    for (Vec2& p : rim)
+        p = {p.x - cx, p.y - cy};
+    for (Vec2& p : face)
+        p = {p.x - cx, p.y - cy};
+    star.FillPolygon(rim, Rgb(0xFFFFFF));
+    Canvas hole(FontCell, FontCell, Rgb(0xFFFFFF, 0));
+    hole.FillPolygon(face, Rgb(0xFFFFFF));
+    for (int y = 0; y < FontCell; ++y)
+        for (int x = 0; x < FontCell; ++x) {
+            float a = star.At(x, y).a, h = hole.At(x, y).a;
+            atlas.At(cx + x, cy + y).a = a * (1 - h) + a * h * 0.4f;
+        }
+}
+
 } // namespace
 
 void WriteFontAtlas(Context& ctx)
@@ -38,6 +70,10 @@ void WriteFontAtlas(Context& ctx)
     for (int code = 33; code < 256; ++code) {
         int cx = (code % 16) * cell, cy = (code / 16) * cell;
         float allowed = GlyphWidths[static_cast<size_t>(code)] * static_cast<float>(cell) * 0.92f;
+        if (code == '*') {
+            PaintHintsStar(atlas, cx, cy, GlyphWidths[static_cast<size_t>(code)] * static_cast<float>(cell) - 1);
+            continue;
+        }
         uint32_t cp = CodePointOf(code);
         if (cp == 0 || !ctx.text.HasGlyph(cp, FontFace::SansBold)) {
             // No character here: a hollow box, so that nothing is left blank.

@@ -7,20 +7,36 @@ namespace datagen {
 
 namespace {
 
+// Clears the outer texels of every cell of an icon sheet: a quad showing one cell filters in
+// its border texels (and, in the smaller mip levels, more of them), so each cell keeps a clear
+// rim and no neighbour's colour shows along its edges.
+void ClearCellRims(Canvas& c, int cell, int rim)
+{
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x) {
+            int cx = x % cell, cy = y % cell;
+            if (cx < rim || cy < rim || cx >= cell - rim || cy >= cell - rim)
+                c.At(x, y).a = 0;
+        }
+}
+
 void WriteHudIcons(Context& ctx)
 {
     // 64-pixel cells: (0,0) repair droid, (1,0) energy, (2,0) weapon 2, (3,0) weapon 3,
     // (0,1) weapon 4, (0,2) (1,2) (2,2) the three ways, (3,2) (3,3) (2,3) bar colours.
     Canvas c(256, 256, Rgb(0x202020, 0));
     auto centre = [](int col, int row) { return Vec2{col * 64 + 32.0f, row * 64 + 32.0f}; };
+    // Each picture keeps inside its cell's clear rim; the droid and the heart also keep clear
+    // of the shop's stats, which start just left of their cells' right edges.
     Vec2 p = centre(0, 0);
-    DrawDroid(c, p.x, p.y, 40);
+    DrawDroid(c, p.x - 4, p.y, 30);
     p = centre(1, 0);
-    DrawHeart(c, p.x, p.y, 44, Rgb(0xE83040));
+    DrawHeart(c, p.x - 5, p.y, 34, Rgb(0xE83040));
     p = centre(2, 0);
-    DrawGun(c, p.x - 6, p.y, 44, 1, Rgb(0x80E080));
+    DrawGun(c, p.x - 4, p.y, 40, 1, Rgb(0x80E080));
     p = centre(3, 0);
-    DrawRocket(c, p.x, p.y, 36, Rgb(0xD0D0D8));
+    c.FillCircle(p.x, p.y, 22, Rgb(0x203040, 0.55f)); // the thin rocket on a disc
+    DrawRocket(c, p.x, p.y - 1.5f, 34, Rgb(0xD0D0D8));
     p = centre(0, 1);
     DrawCartridges(c, p.x, p.y, 44);
     for (int i = 0; i < 3; ++i) {
@@ -30,6 +46,7 @@ void WriteHudIcons(Context& ctx)
     c.FillRect(192, 128, 256, 192, Rgb(0xF87818)); // above three quarters
     c.FillRect(192, 192, 256, 256, Rgb(0xF8C020)); // the honey bar
     c.FillRect(128, 192, 192, 256, Rgb(0xE02020)); // the boss bar
+    ClearCellRims(c, 64, 4); // the bars sample the swatches well inside
     WriteTexture(ctx, "DATA/HUT/HutIcon.dds", c);
 }
 
@@ -80,15 +97,20 @@ void WriteHintPanels(Context& ctx)
          {"Fly into the honey shop", "to buy better weapons,", "armour and repair droids."}, true},
     };
     for (const Hint& h : hints) {
-        Canvas c(512, 512, Rgb(h.colour));
+        Canvas c(512, 512, Rgb(h.colour, 0)); // clear outside the rounded frame
         FillPanel(c, 6, 6, 506, 506, 36, Rgb(h.colour), Rgb(0xF8C020), 10);
         ctx.text.Draw(c, h.title, 256, 60, ctx.text.FitCapHeight(h.title, 28, 440), Rgb(0xF8CB05), Align::Centre, FontFace::SansBold, 3, Rgb(0x000000));
         DrawLines(ctx.text, c, h.lines, 256, 170, 22, 44, Rgb(0xFFFFFF));
         DrawBee(c, 420, 360, 40, 0.2f);
         // The star (hints on or off) sits at (-144, -170) of the panel, the "OK" at y -175.
-        if (h.star)
+        // A dark socket under it, so that its faint face (hints off) and its second coat
+        // (hints on) tell apart plainly.
+        if (h.star) {
+            c.FillCircle(71.7f, 453, 16, Rgb(0x080604));
+            c.Ring(71.7f, 453, 15, 16.5f, Rgb(0xF8C020, 0.6f));
             ctx.text.Draw(c, "hints on / off", 98, 473, 11, Rgb(0xE0E0E0), Align::Left);
-        WriteTexture(ctx, h.file, c, TextureFormat::Dxt1);
+        }
+        WriteTexture(ctx, h.file, c, TextureFormat::Dxt5);
     }
 }
 
@@ -106,11 +128,15 @@ void WriteShopPictures(Context& ctx)
     // The shop writes an item's name over the top fifth of its icon and its price and button
     // over the bottom third: each picture keeps to the band between, its level pips to a column
     // at the right.
-    // The button's text sits on the icon's bottom rows: the frame's lower edge, thinner, runs
-    // in the cell's last two rows, under the text.
+    // The name, the cost and the button are written over the icon, reaching within three
+    // texels of its sides: the frame is a thin line in the cell's outer texels (the outermost
+    // left clear, so no neighbour filters in). The button's dark grey reads only on black: the
+    // icon's lower band, under the cost and the button, is black.
     auto frame = [](Canvas& c, float cx, float cy, uint32_t edge) {
-        c.FillRoundedRect(cx - 30, cy - 30, cx + 30, cy + 32, 8, Rgb(edge));
-        c.FillRoundedRect(cx - 27, cy - 27, cx + 27, cy + 30, 5, Rgb(0x2A2A30));
+        c.FillRoundedRect(cx - 31, cy - 31, cx + 31, cy + 31, 7, Rgb(edge));
+        c.FillRoundedRect(cx - 29.4f, cy - 29.4f, cx + 29.4f, cy + 29.4f, 5.5f, Rgb(0x2A2A30));
+        c.FillRoundedRect(cx - 29.4f, cy + 12, cx + 29.4f, cy + 29.4f, 5.5f, Rgb(0x030303));
+        c.FillRect(cx - 29.4f, cy + 12, cx + 29.4f, cy + 20, Rgb(0x030303));
     };
     auto pips = [](Canvas& c, float cx, float cy, int level) {
         for (int pip = 0; pip <= level; ++pip)

@@ -1,10 +1,13 @@
 // The menu's pictures: full-screen pages (a 4:3 picture in the top three quarters of a square
 // texture, each page its own dominant colour and a caption of its own), the hive of every
 // stage, the title, the button strips, the message panels and the icon sheets.
+#include "engine/Font.h"
 #include "tools/datagen/Catalogue.h"
 #include "tools/datagen/ScreenArt.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace datagen {
 
@@ -24,6 +27,27 @@ Canvas Page(Colour top, Colour bottom)
     return c;
 }
 
+// Where the ink of a text lies across the virtual screen when the game's font centres it on x
+// at a size: glyph centres by the half advances, ink within the advance.
+struct InkSpan {
+    float left, right;
+};
+InkSpan CentredInk(const char* text, float x, float size)
+{
+    size_t n = std::strlen(text);
+    auto half = [&](size_t i) { return GlyphWidths[static_cast<unsigned char>(text[i])] * size * 0.5f; };
+    float span = 0;
+    for (size_t i = 1; i < n; ++i)
+        span += half(i - 1) + half(i);
+    return {x - span / 2 - half(0), x + span / 2 + half(n - 1)};
+}
+
+// A dark plate for a text of the game's that lies over a light picture, in virtual units.
+void TextPlate(Canvas& c, float x0, float y0, float x1, float y1, Colour fill = Rgb(0x2A1808, 0.96f))
+{
+    FillPanel(c, PX(x0), PY(y1), PX(x1), PY(y0), 7, fill, Rgb(0xC88A20), 1.5f);
+}
+
 void Caption(Context& ctx, Canvas& c, const std::string& text, float x, float y, float cap, Colour colour)
 {
     ctx.text.Draw(c, text, PX(x), PY(y), cap * PageScale, colour, Align::Centre, FontFace::SansBold, 2.5f, Rgb(0x000000, 0.85f));
@@ -31,14 +55,25 @@ void Caption(Context& ctx, Canvas& c, const std::string& text, float x, float y,
 
 void WriteBackgrounds(Context& ctx)
 {
-    // The background of most pages: a meadow under a light sky.
+    // The background of most pages: a meadow under a light sky, with dark ground under the
+    // texts the pages write on it: the player page's header (greeting, honey, the player's
+    // buttons), its row of buttons at the foot and the hive stage's number.
     Canvas main = Page(Rgb(0x6EB8E8), Rgb(0xCFEAF6));
     main.FillCircle(PX(300), PY(210), 40, Rgb(0xFFF4B0, 0.9f));
     DrawHills(main, PY(-120), Rgb(0x4C9A30), Rgb(0x7ABF50), 3);
     for (int i = 0; i < 14; ++i)
         DrawFlower(main, PX(-380 + 58 * i), PY(-200 - 30 * (i % 3)), 9, i % 2 ? Rgb(0xF070B0) : Rgb(0xF8F8F0), Rgb(0xF8D020));
     DrawBee(main, PX(-300), PY(120), 22, -0.2f);
-    ctx.text.Draw(main, "orvanel", PX(390), PY(-290), 9, Rgb(0xFFFFFF, 0.8f), Align::Right);
+    // The header steps down on the left under the honey line; a honey rim along its edge.
+    for (auto [inset, colour] : {std::pair{0.0f, Rgb(0xC88A20)}, std::pair{1.5f, Rgb(0x2A1808)}}) {
+        main.FillRoundedRect(-20, -20, PageSize + 20, PY(272) - inset, 8, colour);
+        main.FillRoundedRect(-20, -20, PX(-190) - inset, PY(246) - inset, 8, colour);
+    }
+    main.FillRect(0, PY(-256), PageSize, 384, Rgb(0x2A1808));
+    main.FillRect(0, PY(-256), PageSize, PY(-256) + 1.5f, Rgb(0xC88A20));
+    TextPlate(main, 206, -182, 274, -142, Rgb(0x6A3A0A)); // a warm badge, the logo's place on the main page
+    ctx.text.Draw(main, "orvanel", PX(390), PY(-100), 9, Rgb(0xFFFFFF, 0.8f), Align::Right, FontFace::SansBold, 1.5f,
+                  Rgb(0x1A3A10, 0.7f));
     WriteTexture(ctx, "DATA/Hut/Bac_Main_04.dds", main);
 
     // Help picture 1: how to play, on deep blue.
@@ -55,37 +90,46 @@ void WriteBackgrounds(Context& ctx)
     DrawHoneyPot(help1, PX(240), 320, 32);
     WriteTexture(ctx, "DATA/HUT/Bac_Main_02.dds", help1);
 
-    // Help picture 2: about the game, on purple.
+    // Help picture 2: about the game, on purple; the hive hangs under the text, above the
+    // page's buttons.
     Canvas help2 = Page(Rgb(0x4A1A6A), Rgb(0x1A0A2A));
     Caption(ctx, help2, "ABOUT", 0, 240, 36, Rgb(0xF8CB05));
     DrawLines(ctx.text, help2,
               {"ORVANEL", "a bee over a corridor of meadows,", "ten levels and five bosses.", "",
                "Every picture, model and sound", "of this data set was generated."},
-              PX(0), PY(150), 15, 30, Rgb(0xF0E0FF));
-    DrawHive(help2, PX(0), PY(-60), 0.9f, 5);
+              PX(0), PY(190), 14, 25, Rgb(0xF0E0FF));
+    DrawHive(help2, PX(0), PY(-65), 0.75f, 4);
     WriteTexture(ctx, "DATA/Hut/GameDev.dds", help2);
 
-    // The panel of the options, scores and select-player pages: covers the whole screen.
+    // The panel of the options, scores and select-player pages: covers the whole screen. Its
+    // pages write grey, dark grey, red, amber, green and white on the same places of it (the
+    // option values, the score table, the name entry's underline, the delete warning), so the
+    // field under those is all but black: the darkest ground is the one every one of them
+    // reads best on.
     Canvas panel(PageSize, PageSize, Rgb(0x3A2410));
     PaintHoneycomb(panel, 0, 0, PageSize, 384, 14, Rgb(0x5A3818), Rgb(0x2A1808));
     FillPanel(panel, PX(-330), PY(270), PX(330), PY(-230), 16, Rgb(0x20140A), Rgb(0xC88A20), 4);
+    FillPanel(panel, PX(-258), PY(160), PX(258), PY(-208), 12, Rgb(0x060403), Rgb(0x5A3818), 1.5f);
     ctx.text.Draw(panel, "orvanel", PX(-390), PY(-285), 9, Rgb(0xE8B040), Align::Left);
     WriteTexture(ctx, "DATA/HUT/Bac_Main_03.dds", panel);
 
     // The band of the restart confirmation and the loading panel are drawn whole on 4:1
-    // quads (800 x 200 and 400 x 100 units): pictures of that shape.
-    Canvas band(512, 128, Rgb(0x6A0A0A));
+    // quads (800 x 200 and 400 x 100 units): pictures of that shape. The warning is written in
+    // pure red, which reads only on a ground close to black.
+    Canvas band(512, 128, Rgb(0x240404));
     band.Paint(0, 0, 512, 128, [](float x, float y) {
-        bool edge = y < 14 || y > 114;
-        bool stripe = static_cast<int>((x + y) / 14) % 2 == 0;
-        return edge ? (stripe ? Rgb(0xF8C020) : Rgb(0x1A1A1A)) : Rgb(0x7A1010);
+        bool edge = y < 21 || y > 107;
+        bool stripe = static_cast<int>((x + y) / 14) % 3 != 0;
+        return edge ? (stripe ? Rgb(0xF8C020) : Rgb(0x1A1A1A)) : Rgb(0x240404);
     });
     ctx.text.Draw(band, "restart", 506, 106, 6, Rgb(0xF8C020), Align::Right);
     WriteTexture(ctx, "DATA/Hut/Bac_Main_05.dds", band);
 
-    Canvas loading(512, 128, Rgb(0x2A1A08));
+    Canvas loading(512, 128, Rgb(0x2A1A08, 0)); // clear outside the rounded panel
     FillPanel(loading, 3, 3, 509, 125, 24, Rgb(0xE89A20), Rgb(0x5A3410), 6);
     ctx.text.Draw(loading, "please wait", 256, 26, 11, Rgb(0x5A3410), Align::Centre);
+    // The game writes "LOADING..." in white across the middle.
+    FillPanel(loading, 136, 50, 412, 92, 12, Rgb(0x3A2208), Rgb(0x5A3410), 2);
     for (int i = 0; i < 5; ++i)
         DrawBee(loading, 40 + 108 * i, 104, 12, 0.1f * (i - 2));
     WriteTexture(ctx, "DATA/Hut/Bac_Main_06.dds", loading);
@@ -98,6 +142,7 @@ void WriteBackgrounds(Context& ctx)
     });
     Caption(ctx, victory, "VICTORY!", 0, 225, 48, Rgb(0xFFFFFF));
     DrawHive(victory, PX(0), PY(110), 0.9f, 10);
+    TextPlate(victory, -110, -298, 110, -250); // under the game's CONTINUE
     WriteTexture(ctx, "DATA/Hut/Bac_Main_Victory.dds", victory);
 
     // Failure: grey with a wilted flower.
@@ -118,6 +163,12 @@ void WriteBackgrounds(Context& ctx)
         for (float y : {60.0f, 210.0f})
             FillPanel(shop, PX(x - 85), PY(y), PX(x + 85), PY(y - 150), 10, Rgb(0x20140A, 0.7f), Rgb(0xC88A20), 2);
     ctx.text.Draw(shop, "shop", PX(0), PY(-250), 9, Rgb(0xF8CB05), Align::Centre);
+    // The game writes RESET and LEAVE in dark grey, which reads only on black, and the
+    // header in blue, which reads only on white: a black plate under each button and a
+    // white sign under the header.
+    for (float x : {-150.0f, 150.0f})
+        FillPanel(shop, PX(x - 58), PY(-243), PX(x + 58), PY(-285), 8, Rgb(0x030202), Rgb(0xC88A20), 1.5f);
+    FillPanel(shop, PX(-122), PY(275), PX(122), PY(231), 8, Rgb(0xF8F6EE), Rgb(0xC88A20), 2);
     WriteTexture(ctx, "DATA/HUT/Shop_Bac_Main.dds", shop);
 }
 
@@ -143,11 +194,37 @@ void WriteTitleAndStrips(Context& ctx)
     ctx.text.Draw(title, "a honey of a game", 256, 240, 16, Rgb(0xFFFFFF), Align::Centre, FontFace::SansBold, 2, Rgb(0x3A1A04));
     WriteTexture(ctx, "DATA/HUT/GameName.dds", title, TextureFormat::Dxt5);
 
-    // The bar under the main page's five buttons (8:1); plates where the texts sit.
+    // The bar under the main page's five buttons (8:1, across the whole screen); a plate
+    // under each of the game's texts. The texts' places are not evenly spread, so each plate
+    // is cut to its text's ink and the plates share out the room between two texts so that
+    // every gap between plates is the same, the narrowest keeping a margin on both sides.
     Canvas strip(512, 64, Rgb(0x3A2410, 0));
     FillPanel(strip, 2, 6, 510, 62, 20, Rgb(0x4A2C10, 0.92f), Rgb(0xC88A20), 3);
-    for (float u : {0.111f, 0.3175f, 0.504f, 0.6825f, 0.889f})
-        strip.FillRoundedRect(u * 512 - 48, 20, u * 512 + 48, 52, 10, Rgb(0x2A1808, 0.9f));
+    struct Button {
+        const char* text;
+        float x;
+    };
+    const Button buttons[] = {{"HELP", -311}, {"OPTIONS", -146}, {"PLAY", 3}, {"SCORES", 146}, {"EXIT", 311}};
+    const float buttonSize = 30, margin = 10;
+    std::vector<InkSpan> ink;
+    for (const Button& b : buttons)
+        ink.push_back(CentredInk(b.text, b.x, buttonSize));
+    float narrowest = 1e9f;
+    for (size_t i = 1; i < ink.size(); ++i)
+        narrowest = std::min(narrowest, ink[i].left - ink[i - 1].right);
+    const float gap = narrowest - 2 * margin;
+    std::vector<InkSpan> plates(ink.size());
+    for (size_t i = 1; i < ink.size(); ++i) {
+        float share = (ink[i].left - ink[i - 1].right - gap) / 2;
+        plates[i - 1].right = ink[i - 1].right + share;
+        plates[i].left = ink[i].left - share;
+    }
+    // The outer ends mirror the inner margins.
+    plates.front().left = ink.front().left - (plates.front().right - ink.front().right);
+    plates.back().right = ink.back().right + (ink.back().left - plates.back().left);
+    auto u = [](float x) { return (x + 400) * 512 / 800; };
+    for (const InkSpan& p : plates)
+        strip.FillRoundedRect(u(p.left), 20, u(p.right), 52, 10, Rgb(0x2A1808, 0.9f));
     WriteTexture(ctx, "DATA/HUT/Main.dds", strip);
 
     // The in-game menu's panel with bands behind its five texts.
@@ -168,14 +245,15 @@ void WriteMessagePanels(Context& ctx)
         int icon;
     };
     const Message messages[] = {
-        {"DATA/Hut/Joy_hive.dds", 0x2A6A1A, {"YOUR HIVE", "HAS GROWN!"}, 0},
+        {"DATA/Hut/Joy_hive.dds", 0x205A14, {"YOUR HIVE", "HAS GROWN!"}, 0},
         {"DATA/Hut/Joy_ExpertShot.dds", 0x6A1A1A, {"EXPERT SHOT", "You stopped nearly", "every enemy."}, 1},
         {"DATA/Hut/Joy_BesPollinator.dds", 0x6A1A5A, {"BEST POLLINATOR", "You filled nearly", "every flower."}, 2},
         {"DATA/Hut/Joy_BesHoneyCollector.dds", 0x6A4A0A, {"BEST HONEY", "COLLECTOR", "You took nearly", "all the honey."}, 3},
         {"DATA/Hut/Joy_Warning.dds", 0x7A2A0A, {"WARNING", "Too little honey", "this time: collect", "more next level!"}, 4},
     };
     for (const Message& m : messages) {
-        Canvas c(512, 512, Rgb(m.colour));
+        // Clear outside the rounded frame, so that the box shows its rounded corners.
+        Canvas c(512, 512, Rgb(m.colour, 0));
         FillPanel(c, 6, 6, 506, 506, 36, Rgb(m.colour), Rgb(0xF8C020), 10);
         switch (m.icon) {
         case 0:
@@ -197,7 +275,7 @@ void WriteMessagePanels(Context& ctx)
         }
         // The bottom 14 % stays free for the game's "OK".
         DrawLines(ctx.text, c, m.lines, 256, 262, 26, 40, Rgb(0xFFFFFF));
-        WriteTexture(ctx, m.file, c, TextureFormat::Dxt1);
+        WriteTexture(ctx, m.file, c, TextureFormat::Dxt5);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace datagen {
 
@@ -57,8 +58,9 @@ public:
         AddFlatShape(m_, Translate(0, DecalY + lift, 0), outline, Detail(cell));
     }
     // A strip along z between x0 and x1 that wanders by `bend`; the texture repeats every 50
-    // units along it, so it keeps its detail.
-    void PathAlongZ(float x0, float x1, float bend, int cell)
+    // units along it, so it keeps its detail. A cell that changes down its rows (a bank's
+    // gradient) is laid turned, its rows across the strip, so its tiles meet along z.
+    void PathAlongZ(float x0, float x1, float bend, int cell, bool rowsAcross = false, float lift = 0)
     {
         BeginDetail();
         UvRect uv = Detail(cell);
@@ -67,10 +69,20 @@ public:
             float za = 50.0f * static_cast<float>(i), zb = za + 50;
             float oa = offset(i), ob = offset(i + 1);
             Vec3 up{0, 1, 0};
-            uint32_t a = m_.AddVertex({x0 + ob, DecalY, zb}, up, uv.u0, uv.v0);
-            uint32_t b = m_.AddVertex({x1 + ob, DecalY, zb}, up, uv.u1, uv.v0);
-            uint32_t c = m_.AddVertex({x0 + oa, DecalY, za}, up, uv.u0, uv.v1);
-            uint32_t d = m_.AddVertex({x1 + oa, DecalY, za}, up, uv.u1, uv.v1);
+            auto at = [&](bool right, bool near) {
+                float u = right ? uv.u1 : uv.u0, v = near ? uv.v1 : uv.v0;
+                if (rowsAcross)
+                    return std::pair{near ? uv.u1 : uv.u0, right ? uv.v1 : uv.v0};
+                return std::pair{u, v};
+            };
+            auto [ua, va] = at(false, false);
+            auto [ub, vb] = at(true, false);
+            auto [uc, vc] = at(false, true);
+            auto [ud, vd] = at(true, true);
+            uint32_t a = m_.AddVertex({x0 + ob, DecalY + lift, zb}, up, ua, va);
+            uint32_t b = m_.AddVertex({x1 + ob, DecalY + lift, zb}, up, ub, vb);
+            uint32_t c = m_.AddVertex({x0 + oa, DecalY + lift, za}, up, uc, vc);
+            uint32_t d = m_.AddVertex({x1 + oa, DecalY + lift, za}, up, ud, vd);
             m_.AddTriangle(a, b, c);
             m_.AddTriangle(c, b, d);
         }
@@ -161,8 +173,8 @@ void Corridor(Piece& p, int variant)
         p.Patches(2, Terrain::Sand, 15, 30);
         break;
     case 11: // a brook along the side
-        p.PathAlongZ(120, 175, 10, Terrain::WaterEdge);
-        p.PathAlongZ(128, 167, 10, Terrain::Water);
+        p.PathAlongZ(120, 175, 10, Terrain::WaterEdge, true);
+        p.PathAlongZ(128, 167, 10, Terrain::Water, false, 0.1f); // above its banks, as the brooks across
         p.Stones(100, 190, 4, Scenery::Pebble);
         break;
     default: { // a brook with a plank bridge
