@@ -203,7 +203,7 @@ void Translate(const SDL_Event& e)
         break;
     }
     default:
-        break; // not a window message: it must not clear the press flag
+        break; // not a window message
     }
 }
 
