@@ -12,10 +12,8 @@
 namespace plat {
 
 namespace {
-int g_guardSocket = -1;
-}
 
-namespace {
+int g_guardSocket = -1;
 
 std::string Variable(const char* name)
 {

@@ -256,16 +256,16 @@ SDL_Rect ClientRoom()
     return room;
 }
 
-// A window larger than the desktop would put part of the game out of reach: it opens smaller,
-// wholly on the desktop, and shows the mode's picture scaled.
-WindowSize WindowedSize(int width, int height, SDL_Rect* at = nullptr)
+// Where a window of the mode's size goes. One larger than the desktop would put part of the
+// game out of reach: it opens smaller, wholly on the desktop, and shows the picture scaled.
+SDL_Rect WindowedPlace(int width, int height)
 {
     SDL_Rect room = ClientRoom();
     WindowSize mode{width, height};
     WindowSize fit = FitWindowToDesktop(mode, WindowSize{room.w, room.h});
-    if (at)
-        *at = fit == mode ? SDL_Rect{0, 0, fit.width, fit.height} : SDL_Rect{room.x, room.y, fit.width, fit.height};
-    return fit;
+    if (fit == mode)
+        return SDL_Rect{0, 0, width, height};
+    return SDL_Rect{room.x, room.y, fit.width, fit.height};
 }
 
 void PlaceWindow(int width, int height, bool fullScreen)
@@ -276,8 +276,7 @@ void PlaceWindow(int width, int height, bool fullScreen)
     } else {
         SDL_SetWindowFullscreen(g_window, 0);
         SDL_SetWindowBordered(g_window, SDL_TRUE);
-        SDL_Rect at;
-        WindowedSize(width, height, &at);
+        SDL_Rect at = WindowedPlace(width, height);
         SDL_SetWindowSize(g_window, at.w, at.h);
         SDL_SetWindowPosition(g_window, at.x, at.y);
     }
@@ -309,9 +308,7 @@ bool CreateMainWindow(const char* title, int width, int height, bool fullScreen)
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
     if (fullScreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Rect at{0, 0, width, height};
-    if (!fullScreen)
-        WindowedSize(width, height, &at);
+    SDL_Rect at = fullScreen ? SDL_Rect{0, 0, width, height} : WindowedPlace(width, height);
     g_window = SDL_CreateWindow(title, at.x, at.y, at.w, at.h, flags);
     if (!g_window)
         return false;
