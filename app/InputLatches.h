@@ -2,7 +2,7 @@
 // The mouse and name-entry flags the window procedure leaves for the frame: the screens and
 // the bee read and clear them.
 
-extern int MouseLeftDown;  // 1 only while the last message handled was a left press
+extern int MouseLeftDown;  // 1 from a left press until the next frame has run
 extern int MouseLeftUp;    // latch, cleared by its consumers
 extern int MouseRightUp;   // latch
 extern int MouseWheelUp;   // latch: wheel turned forward

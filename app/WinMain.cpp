@@ -87,6 +87,14 @@ void RunMainLoop(MainLoopObserver* observer)
             WndProc(message);
             continue;
         }
+        // No frame runs while the game is inactive: rather than spin, rest until a message
+        // comes. The idle pass after it still ticks, so the first frame back measures only
+        // the last pass and not the rest.
+        if (AppActive == 0) {
+            if (observer && !observer->BeforeWait())
+                return;
+            plat::WaitForWindowMessage();
+        }
         if (observer && !observer->BeforeIdlePass())
             return;
         Timer::Tick();
@@ -95,6 +103,9 @@ void RunMainLoop(MainLoopObserver* observer)
             Application::RunFrame();
         if (observer)
             observer->AfterIdlePass(frameRan);
+        // A press is the frame's to see, whatever came after it in the queue; then it is gone.
+        if (frameRan)
+            MouseLeftDown = 0;
     }
 }
 
@@ -120,6 +131,8 @@ int ShutdownGame()
 int WinMain()
 {
     StartResult started = StartGame();
+    if (started == StartResult::AlreadyRunning)
+        std::fprintf(stderr, "Orvanel: the game is already running on this display (one copy runs per player and display)\n");
     if (started != StartResult::Running)
         return 0;
     RunMainLoop();

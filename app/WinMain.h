@@ -11,6 +11,9 @@ public:
     virtual bool BeforeIdlePass() { return true; }
     // After each idle pass.
     virtual void AfterIdlePass(bool frameRan) { (void)frameRan; }
+    // Before the loop rests until the next message (no frame runs while the game is
+    // inactive); false leaves the loop instead.
+    virtual bool BeforeWait() { return true; }
 };
 
 enum class StartResult { Running, AlreadyRunning, Failed };

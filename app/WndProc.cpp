@@ -12,8 +12,6 @@ constexpr int kNameLimit = 12;
 int64_t WndProc(const plat::WindowMessage& message)
 {
     using plat::MessageKind;
-    // A press is seen only while its message is the last one handled.
-    MouseLeftDown = 0;
     switch (message.kind) {
     case MessageKind::Close:
         plat::ShowSystemCursor(true);

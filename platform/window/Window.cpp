@@ -2,6 +2,7 @@
 
 #include "platform/window/Keys.h"
 #include "platform/window/SdlWindow.h"
+#include "platform/window/WindowFit.h"
 
 #include <algorithm>
 #include <csignal>
@@ -88,6 +89,9 @@ int g_cursorCounter = 0;
 volatile std::sig_atomic_t g_closeSignal = 0;
 // SDL follows a close of the last window with a quit event of its own: one close, one message.
 bool g_quitEchoesClose = false;
+// Set when a left press is handed out: the next answer is that nothing waits, so the game's
+// frame runs with the press as the last thing that happened, whatever came after it.
+bool g_pressAwaitsFrame = false;
 
 void OnCloseSignal(int) { g_closeSignal = 1; }
 
@@ -199,7 +203,7 @@ void Translate(const SDL_Event& e)
         break;
     }
     default:
-        break; // not a window message: it must not clear the press flag
+        break; // not a window message
     }
 }
 
@@ -234,6 +238,36 @@ void Apply(const RawEvent& r)
     }
 }
 
+// Where a window's client area can go on the desktop it opens on: the usable area (without
+// panels and docks), less the window's frame once the desktop has told it. Empty when unknown.
+SDL_Rect ClientRoom()
+{
+    SDL_Rect room{0, 0, 0, 0};
+    int display = g_window ? SDL_GetWindowDisplayIndex(g_window) : 0;
+    if (SDL_GetDisplayUsableBounds(std::max(display, 0), &room) != 0)
+        return SDL_Rect{0, 0, 0, 0};
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (g_window && SDL_GetWindowBordersSize(g_window, &top, &left, &bottom, &right) == 0) {
+        room.x += left;
+        room.y += top;
+        room.w -= left + right;
+        room.h -= top + bottom;
+    }
+    return room;
+}
+
+// Where a window of the mode's size goes. One larger than the desktop would put part of the
+// game out of reach: it opens smaller, wholly on the desktop, and shows the picture scaled.
+SDL_Rect WindowedPlace(int width, int height)
+{
+    SDL_Rect room = ClientRoom();
+    WindowSize mode{width, height};
+    WindowSize fit = FitWindowToDesktop(mode, WindowSize{room.w, room.h});
+    if (fit == mode)
+        return SDL_Rect{0, 0, width, height};
+    return SDL_Rect{room.x, room.y, fit.width, fit.height};
+}
+
 void PlaceWindow(int width, int height, bool fullScreen)
 {
     g_fullScreen = fullScreen;
@@ -242,8 +276,9 @@ void PlaceWindow(int width, int height, bool fullScreen)
     } else {
         SDL_SetWindowFullscreen(g_window, 0);
         SDL_SetWindowBordered(g_window, SDL_TRUE);
-        SDL_SetWindowSize(g_window, width, height);
-        SDL_SetWindowPosition(g_window, 0, 0);
+        SDL_Rect at = WindowedPlace(width, height);
+        SDL_SetWindowSize(g_window, at.w, at.h);
+        SDL_SetWindowPosition(g_window, at.x, at.y);
     }
 }
 
@@ -273,13 +308,17 @@ bool CreateMainWindow(const char* title, int width, int height, bool fullScreen)
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
     if (fullScreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    g_window = SDL_CreateWindow(title, 0, 0, width, height, flags);
+    SDL_Rect at = fullScreen ? SDL_Rect{0, 0, width, height} : WindowedPlace(width, height);
+    g_window = SDL_CreateWindow(title, at.x, at.y, at.w, at.h, flags);
     if (!g_window)
         return false;
+    if (!fullScreen)
+        PlaceWindow(width, height, false); // again, now that the window's frame is known
     g_fullScreen = fullScreen;
     g_active = true;
     g_queue.clear();
     g_quitEchoesClose = false;
+    g_pressAwaitsFrame = false;
     std::fill(std::begin(g_scancodeDown), std::end(g_scancodeDown), false);
     std::fill(std::begin(g_buttonDown), std::end(g_buttonDown), false);
     g_cursorX = width / 2;
@@ -297,6 +336,7 @@ void DestroyMainWindow()
         g_window = nullptr;
     }
     g_queue.clear();
+    g_pressAwaitsFrame = false;
 }
 
 bool MainWindowExists() { return g_window != nullptr; }
@@ -340,21 +380,35 @@ bool MainWindowClientSize(int& width, int& height)
 }
 uint32_t MainWindowAwayCount() { return g_awayCount; }
 
-bool PeekWindowMessage(WindowMessage& out)
+namespace {
+
+void TakeCloseSignal()
 {
     if (g_closeSignal) {
         g_closeSignal = 0;
         g_queue.push_back(RawEvent{MessageKind::Close});
     }
+}
+
+} // namespace
+
+bool PeekWindowMessage(WindowMessage& out)
+{
+    TakeCloseSignal();
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
         SDL_Event e;
         while (SDL_PollEvent(&e))
             Translate(e);
     }
+    if (g_pressAwaitsFrame) {
+        g_pressAwaitsFrame = false;
+        return false;
+    }
     if (g_queue.empty())
         return false;
     RawEvent r = g_queue.front();
     g_queue.pop_front();
+    g_pressAwaitsFrame = r.kind == MessageKind::LButtonDown;
     Apply(r);
     out.kind = r.kind;
     out.wParam = r.kind == MessageKind::KeyDown || r.kind == MessageKind::KeyUp ? static_cast<uint64_t>(r.virtualKey)
@@ -363,6 +417,21 @@ bool PeekWindowMessage(WindowMessage& out)
     if (r.kind == MessageKind::ActivateApp)
         ApplyMouseCapture();
     return true;
+}
+
+void WaitForWindowMessage()
+{
+    while (g_queue.empty()) {
+        TakeCloseSignal();
+        if (!g_queue.empty())
+            break;
+        // A close signal does not wake SDL's wait: look for one a few times a second.
+        SDL_Event e;
+        if (!SDL_WasInit(SDL_INIT_VIDEO))
+            SDL_Delay(100);
+        else if (SDL_WaitEventTimeout(&e, 100))
+            Translate(e);
+    }
 }
 
 void PostQuitMessage(int exitCode)

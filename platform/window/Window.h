@@ -49,8 +49,12 @@ bool MainWindowFocused();
 // full-screen picture is lost then, and the 3D device must be reset before it draws again.
 uint32_t MainWindowAwayCount();
 
-// Takes the next waiting message, without blocking; false when none waits.
+// Takes the next waiting message, without blocking; false when none waits. Right after a left
+// press it answers false once whatever waits, so the game's frame runs with the press as the
+// last thing that happened: the cursor where it was made, the button still down.
 bool PeekWindowMessage(WindowMessage& out);
+// Blocks until a message waits: an event, an injected one or a close signal.
+void WaitForWindowMessage();
 void PostQuitMessage(int exitCode);
 
 // "Down now", after the messages taken so far.

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using harness::GameHarness;
 
 TEST(Application, StatesRunInTheirOrder)
@@ -66,23 +68,41 @@ TEST(Application, StatesRunInTheirOrder)
     EXPECT_EQ(ActiveMenu, nullptr);
 }
 
-TEST(Application, PressIsSeenOnlyWhenItIsTheLastMessage)
+// A press is the next frame's whatever follows it in the queue: motion (a click while the
+// mouse moves, on a touchpad) or its own release (a tap shorter than a frame). The intro
+// shows it: a press that a frame sees ends it.
+TEST(Application, APressIsSeenByTheNextFrameWhateverFollowsIt)
 {
-    GameHarness game;
-    ASSERT_TRUE(game.Start());
-    game.PressLeft();
-    game.MoveMouse(3, 0);
-    game.RunFrames(1);
-    EXPECT_EQ(MouseLeftDown, 0);
-
-    game.MoveMouse(3, 0);
-    game.PressLeft();
-    game.RunFrames(1);
-    EXPECT_EQ(MouseLeftDown, 1);
-    game.ReleaseLeft();
-    game.RunFrames(1);
-    EXPECT_EQ(MouseLeftDown, 0);
-    EXPECT_EQ(MouseLeftUp, 1);
+    struct Case {
+        const char* input;
+        std::function<void(GameHarness&)> give;
+        bool pressSeen;
+    } cases[] = {
+        {"press", [](GameHarness& g) { g.PressLeft(); }, true},
+        {"press, motion", [](GameHarness& g) { g.PressLeft(); g.MoveMouse(1, 0); }, true},
+        {"press, release", [](GameHarness& g) { g.ClickLeft(); }, true},
+        {"press, motion, release, motion",
+         [](GameHarness& g) {
+             g.PressLeft();
+             g.MoveMouse(3, 1);
+             g.ReleaseLeft();
+             g.MoveMouse(3, 1);
+         },
+         true},
+        {"motion, release", [](GameHarness& g) { g.MoveMouse(3, 0); g.ReleaseLeft(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        GameHarness game;
+        ASSERT_TRUE(game.Start());
+        game.RunFrames(2);
+        ASSERT_EQ(AppState, AppStateId::RunIntro);
+        c.give(game);
+        EXPECT_EQ(game.RunFrames(1), 1);
+        EXPECT_EQ(AppState, c.pressSeen ? AppStateId::DestroyIntro : AppStateId::RunIntro);
+        EXPECT_EQ(MouseLeftDown, 0); // seen by that frame, gone after it
+        game.Finish();
+    }
 }
 
 TEST(Application, RightAltEnterSwitchesOncePerPress)
@@ -158,6 +178,34 @@ TEST(Application, InactiveWindowTicksWithoutFrames)
     game.Focus(true);
     game.RunFrames(1);
     EXPECT_EQ(AppActive, 1);
+    game.Finish();
+}
+
+// An inactive game runs no frame and does not spin: the loop rests until a message comes,
+// takes what came, and rests again. The harness ends a run where the loop would rest.
+TEST(Application, AnInactiveGameRestsUntilTheNextMessage)
+{
+    GameHarness game;
+    ASSERT_TRUE(game.Start());
+    game.RunFrames(2);
+    const int passes = game.IdlePasses();
+    game.Focus(false);
+    EXPECT_EQ(game.RunFrames(100), 0);
+    EXPECT_EQ(AppActive, 0);
+    EXPECT_EQ(game.IdlePasses(), passes);
+    EXPECT_EQ(game.Waits(), 1);
+
+    game.MoveMouse(4, 0);
+    game.KeyDown('A');
+    game.KeyUp('A');
+    EXPECT_EQ(game.RunFrames(100), 0);
+    EXPECT_EQ(game.IdlePasses(), passes);
+    EXPECT_EQ(game.Waits(), 2);
+
+    game.Focus(true);
+    EXPECT_EQ(game.RunFrames(3), 3);
+    EXPECT_EQ(game.IdlePasses(), passes + 3);
+    EXPECT_EQ(game.Waits(), 2);
     game.Finish();
 }
 

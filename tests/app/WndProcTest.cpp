@@ -84,19 +84,25 @@ TEST_F(NameEntry, NothingIsTakenWhileTheEntryIsClosed)
     EXPECT_EQ(NameEntryLength, 0);
 }
 
-TEST(WndProc, APressLivesForOneMessage)
+// The press is the next frame's: no message after it, not even its own release, takes it
+// back (the main loop clears it once a frame has run).
+TEST(WndProc, APressStaysWhateverMessagesFollowIt)
 {
+    MouseLeftDown = 0;
+    MouseLeftUp = MouseRightUp = 0;
     Send(MessageKind::LButtonDown);
     EXPECT_EQ(MouseLeftDown, 1);
     Send(MessageKind::MouseMove);
-    EXPECT_EQ(MouseLeftDown, 0);
-
-    MouseLeftUp = MouseRightUp = 0;
     Send(MessageKind::LButtonUp);
+    Send(MessageKind::RButtonDown);
     Send(MessageKind::RButtonUp);
+    Send(MessageKind::KeyDown, 'A');
     Send(MessageKind::KeyUp, 'A');
+    Wheel(120);
+    EXPECT_EQ(MouseLeftDown, 1);
     EXPECT_EQ(MouseLeftUp, 1); // latches stay until their consumer clears them
     EXPECT_EQ(MouseRightUp, 1);
+    MouseLeftDown = MouseLeftUp = MouseRightUp = MouseWheelUp = 0;
 }
 
 TEST(WndProc, WheelSetsOneLatchPerDirection)

@@ -73,6 +73,12 @@ void GameHarness::AfterIdlePass(bool frameRan)
     DeliverScheduled(frames_ + 1);
 }
 
+bool GameHarness::BeforeWait()
+{
+    ++waits_;
+    return false;
+}
+
 void GameHarness::DeliverScheduled(int nextFrame)
 {
     for (auto it = scheduled_.begin(); it != scheduled_.end();) {

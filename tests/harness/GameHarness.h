@@ -41,6 +41,11 @@ public:
     // Runs until the predicate holds after a frame, at most maxFrames; true when it held.
     bool RunUntil(const std::function<bool()>& done, int maxFrames);
     int FramesRun() const { return frames_; }
+    // Idle passes of the main loop run so far, and the times the loop came to rest waiting for
+    // a message (while the game is inactive). Nobody gives the harness's game input unasked, so
+    // a run ends where the loop would rest.
+    int IdlePasses() const { return passes_; }
+    int Waits() const { return waits_; }
     bool QuitSeen() const { return QuitRequested != 0; }
 
     // From wherever the game is, on to the menu, then into level 1..10 as the menu starts it:
@@ -60,8 +65,9 @@ public:
     void MoveMouse(int dx, int dy);
     void PressLeft();
     void ReleaseLeft();
-    void ClickLeft(); // press and release, taken in one frame: the screens see no press
-    // A press seen by a frame, then its release in the next: one click on a screen.
+    void ClickLeft(); // press and release before one frame: that frame sees the press, a click on a screen
+    // A press seen by a frame, then its release before the next: one click on a screen, the
+    // button held down for a frame.
     void ClickOnScreen();
     void PressRight();
     void ReleaseRight();
@@ -90,6 +96,7 @@ public:
     // MainLoopObserver
     bool BeforeIdlePass() override;
     void AfterIdlePass(bool frameRan) override;
+    bool BeforeWait() override;
 
 private:
     void DeliverScheduled(int nextFrame);
@@ -101,6 +108,7 @@ private:
     bool finished_ = false;
     int frames_ = 0;
     int passes_ = 0;
+    int waits_ = 0;
     int target_ = 0;
     std::function<bool()> until_;
     bool untilHeld_ = false;

@@ -115,6 +115,9 @@ TEST_F(PumpTest, MouseButtonsWheelAndMotion)
     SDL_PushEvent(&e);
 
     std::vector<plat::WindowMessage> got = Drain();
+    ASSERT_EQ(got.size(), 2u); // the game's frame comes after a left press
+    for (const plat::WindowMessage& m : Drain())
+        got.push_back(m);
     ASSERT_EQ(got.size(), 5u);
     EXPECT_EQ(got[0].kind, plat::MessageKind::MouseMove);
     EXPECT_EQ(got[1].kind, plat::MessageKind::LButtonDown);

@@ -112,7 +112,7 @@ TEST_F(BeeFrames, TheBeeFiresABurstOverItsShadow)
         BonusSistem::Drop(BonusHoneyLarge, PlayerPosition.x + 30.0f, 2.0f, PlayerPosition.z + 60.0f);
     PlaceTarget({PlayerPosition.x, PlayerPosition.y + MainGunMuzzle.y, PlayerPosition.z + 110.0f}, 1000, 10.0f, 303);
     game.MoveMouse(-60, 0); // a little to the left, banking
-    game.ClickLeft();
+    game.ReleaseLeft(); // let go, then held: the latch makes the first shot come at once
     game.PressLeft();
     game.PressRight();
     game.RunFrames(22);

@@ -101,7 +101,7 @@ TEST_F(CombatFlight, OneTwoSecondFrameMovesTheWorldByATenthOfASecond)
     StandingTarget* target = PlaceTarget({PlayerPosition.x, shotY, PlayerPosition.z + 90.0f}, 100);
     ASSERT_NE(target, nullptr);
     game.RunFrames(2); // the target's first update makes it testable
-    game.ClickLeft();
+    game.ReleaseLeft(); // let go, then held: the latch makes the first shot come at once
     game.PressLeft();
     game.RunFrames(1);
     game.ReleaseLeft();

@@ -70,8 +70,8 @@ TEST_F(Weapons, TheMainGunFiresAtItsPeriodAndAShotFliesOnToHitATarget)
         PlaceTarget({PlayerPosition.x, shotY, PlayerPosition.z + 120.0f}, 100);
     ASSERT_NE(target, nullptr);
 
-    // A click, then the button held: a shot at once, then one each time 0.25 s has passed.
-    game.ClickLeft();
+    // The button let go, then held: a shot at once, then one each time 0.25 s has passed.
+    game.ReleaseLeft();
     game.PressLeft();
     ShotWatch watch;
     std::vector<int> firing;

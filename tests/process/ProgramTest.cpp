@@ -196,7 +196,10 @@ TEST(Program, SecondStartLeavesAtOnceAndTouchesNothing)
     std::string before;
     dir.Read("LogFile.txt", before);
 
-    pid_t second = StartProgram(dir.Path());
+    TempWorkDir out(false);
+    Launch how;
+    how.stderrPath = out.PathOf("stderr.txt");
+    pid_t second = StartProgram(dir.Path(), how);
     int code = WaitForExit(second, 60);
     if (code < 0)
         Stop(second);
@@ -205,6 +208,10 @@ TEST(Program, SecondStartLeavesAtOnceAndTouchesNothing)
     dir.Read("LogFile.txt", after);
     EXPECT_EQ(after.substr(0, before.size()), before); // the first copy's log, not started afresh
     EXPECT_EQ(after.find("Log file opened", 1), std::string::npos);
+    std::string told;
+    ASSERT_TRUE(out.Read("stderr.txt", told));
+    // A player who started it again sees why no window came.
+    EXPECT_NE(told.find("Orvanel: the game is already running"), std::string::npos) << told;
 
     ::kill(first, SIGTERM);
     EXPECT_EQ(WaitForExit(first, 30), 0);
