@@ -4,7 +4,7 @@
 #include "app/Timer.h"
 #include "engine/Camera.h"
 #include "engine/Graphics.h"
-#include "screens/OverlayState.h"
+#include "world/ScreenFlags.h"
 
 #include <algorithm>
 #include <cstdio>

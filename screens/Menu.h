@@ -4,8 +4,8 @@
 // the loading frame are in Menu.cpp; every other page has a file of its own (PlayerPage,
 // SelectPlayerPage, HighScorePages, OptionsPages), each defining its part of Menu.
 #include "engine/TextureSlot.h"
-#include "screens/MenuPage.h"
 #include "screens/UiPanel.h"
+#include "world/ScreenFlags.h"
 
 using MenuItem = UiWidget;
 

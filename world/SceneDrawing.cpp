@@ -6,7 +6,7 @@
 #include "engine/Mesh.h"
 #include "engine/RenderPresets.h"
 #include "engine/TextureSlot.h"
-#include "screens/Overlay.h"
+#include "screens/HutOperations.h"
 #include "world/GameProcessor.h"
 #include "world/LevelMeshList.h"
 #include "world/LevelTextureList.h"

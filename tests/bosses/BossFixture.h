@@ -6,7 +6,7 @@
 #include "NewShots.h"
 #include "objects/KindFixture.h"
 
-#include "screens/BossBar.h"
+#include "world/ScreenFlags.h"
 #include "world/objects/CrawlingBosses.h"
 #include "world/objects/SpiderBoss.h"
 #include "world/objects/WingedBosses.h"

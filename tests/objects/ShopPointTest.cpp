@@ -3,7 +3,7 @@
 // through, costs no honey, and turns its sign until it is reached.
 #include "ObjectFixture.h"
 
-#include "screens/OverlayState.h"
+#include "world/ScreenFlags.h"
 #include "world/objects/ShopPoint.h"
 
 namespace {
