@@ -73,8 +73,6 @@ TEST(SoundEndToEnd, TheMenuThemeAndAnEffectReachTheListener)
     MixPeriods(game, out, 22050);
     SoundManager::PlaySound(SfxPlayerGun01);
     const size_t effectAt = out.size() / 2;
-    // Past the streamed ring of the theme more than once: the level after the effect is what
-    // the streaming passes refilled.
     MixPeriods(game, out, 2 * 44100);
     EXPECT_EQ(game.Finish(), 0);
 
@@ -88,7 +86,7 @@ TEST(SoundEndToEnd, TheMenuThemeAndAnEffectReachTheListener)
     // Each sound starts with the next mix after its call; a detection window of slack.
     EXPECT_NEAR(static_cast<double>(music), static_cast<double>(musicAt), 441);
     EXPECT_NEAR(static_cast<double>(effect), static_cast<double>(effectAt), 441);
-    ASSERT_GT(out.size() / 2, effect + 22050 + 8820);
+    ASSERT_GT(out.size() / 2, effect + 22050 + 44100);
 
     // The levels, in both channels: the effect over its 0.3 s, the theme before and after it.
     for (int channel = 0; channel < 2; ++channel) {
@@ -96,7 +94,9 @@ TEST(SoundEndToEnd, TheMenuThemeAndAnEffectReachTheListener)
                     effectLevel * 0.1);
         EXPECT_NEAR(harness::ToneAmplitude(out, music + 2000, 8820, channel, 220.0), musicLevel, musicLevel * 0.1);
         EXPECT_NEAR(harness::ToneAmplitude(out, effect + 22050, 8820, channel, 220.0), musicLevel, musicLevel * 0.1);
-        EXPECT_NEAR(harness::ToneAmplitude(out, effect + 66150, 8820, channel, 220.0), musicLevel, musicLevel * 0.1);
+        // A second of the theme across the end of its streamed ring: the tone holds its phase
+        // only where the streaming passes refilled the ring with what follows.
+        EXPECT_NEAR(harness::ToneAmplitude(out, effect + 22050, 44100, channel, 220.0), musicLevel, musicLevel * 0.1);
         // The effect played once: gone after its 0.3 s.
         EXPECT_LT(harness::ToneAmplitude(out, effect + 22050, 8820, channel, 2000.0), 20.0);
     }
