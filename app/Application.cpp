@@ -43,6 +43,15 @@ bool backspaceHeldFromEditor = false;
 // past the cells being updated; the frame timer itself keeps real time.
 constexpr float LongestWorldStep = 0.1f;
 
+void DestroyLevelManager()
+{
+    if (!ActiveLevelManager)
+        return;
+    ActiveLevelManager->Destroy_Level_Manager();
+    delete ActiveLevelManager;
+    ActiveLevelManager = nullptr;
+}
+
 } // namespace
 
 int Application::InitGame()
@@ -174,11 +183,7 @@ int Application::RunFrame()
         PlayFrame();
         break;
     case AppStateId::DestroyLevel:
-        if (ActiveLevelManager) {
-            ActiveLevelManager->Destroy_Level_Manager();
-            delete ActiveLevelManager;
-            ActiveLevelManager = nullptr;
-        }
+        DestroyLevelManager();
         SoundManager::StopAllSounds();
         AppState = AppStateId::CreateMenu;
         break;
@@ -197,11 +202,7 @@ int Application::RunFrame()
             delete ActiveEditor;
             ActiveEditor = nullptr;
         }
-        if (ActiveLevelManager) {
-            ActiveLevelManager->Destroy_Level_Manager();
-            delete ActiveLevelManager;
-            ActiveLevelManager = nullptr;
-        }
+        DestroyLevelManager();
         backspaceHeldFromEditor = true;
         AppState = AppStateId::CreateLevel;
         break;
@@ -230,10 +231,6 @@ int Application::DestroyGame()
         delete ActiveEditor;
         ActiveEditor = nullptr;
     }
-    if (ActiveLevelManager) {
-        ActiveLevelManager->Destroy_Level_Manager();
-        delete ActiveLevelManager;
-        ActiveLevelManager = nullptr;
-    }
+    DestroyLevelManager();
     return 1;
 }

@@ -28,6 +28,7 @@ enum MenuItemId : int {
     ItemExit = 16,
     ItemLogo = 17,
     ItemLogoHovered = 18,
+    ItemMainHoverLast = 19, // the end of the main page's hover range; an item never laid out is never hit
     ItemLoadingText = 170,
 };
 

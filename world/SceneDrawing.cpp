@@ -93,7 +93,7 @@ int DrawCellObjects(int mode)
                 }
                 DrawSubsetWith(*mesh, j, part.world);
             }
-            if (mode == 1 && o.typeId >= 303 && o.typeId <= 322 && o.hasNectar == 1) {
+            if (mode == 1 && IsFlowerType(o.typeId) && o.hasNectar == 1) {
                 // The flower's honey gauge: its frame, then its fill.
                 Device->SetTransform(gfx::TransformType::World, o.gaugeBaseMatrix);
                 BonusSistem::DrawPill(o.gaugeIndex, 0);

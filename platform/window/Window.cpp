@@ -299,8 +299,6 @@ void DestroyMainWindow()
     g_queue.clear();
 }
 
-bool MainWindowExists() { return g_window != nullptr; }
-
 void SetMainWindowMode(int width, int height, bool fullScreen)
 {
     if (g_window)

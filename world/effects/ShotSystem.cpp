@@ -8,6 +8,7 @@
 #include "sound/SoundManager.h"
 #include "world/CellManager.h"
 #include "world/effects/ParticleSystem.h"
+#include "world/objects/EnemyObject.h"
 
 #include <cmath>
 
@@ -166,8 +167,7 @@ int ShotSystem::Hit(int slot, int targetType)
     ParticleSystem::EmitEffect(effect.firstKind, shot.position, effect.firstScale);
     ParticleSystem::EmitEffect(effect.secondKind, shot.position, effect.secondScale);
     if (shot.type <= ShotSecondGun03) {
-        bool flower = targetType > ShotTargetBee && targetType < 323;
-        SoundManager::PlaySound(flower ? SfxBeeToFlower : SfxBeeToEnemy);
+        SoundManager::PlaySound(IsFlowerType(targetType) ? SfxBeeToFlower : SfxBeeToEnemy);
     } else {
         SoundManager::PlaySound(SfxEnemyToBee);
     }
