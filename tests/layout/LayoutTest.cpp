@@ -13,7 +13,6 @@ using namespace layout;
 namespace {
 
 const fs::path kRoot = ORVANEL_SOURCE_DIR;
-const char* const kGameFolders[] = {"app", "engine", "sound", "world", "screens"};
 
 std::string ReadText(const fs::path& path)
 {
