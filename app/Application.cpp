@@ -9,9 +9,7 @@
 #include "platform/window/Window.h"
 #include "screens/Intro.h"
 #include "screens/Menu.h"
-#include "screens/MenuPage.h"
 #include "screens/Overlay.h"
-#include "screens/OverlayState.h"
 #include "sound/SoundManager.h"
 #include "world/CellManager.h"
 #include "world/LevelManager.h"
@@ -19,6 +17,7 @@
 #include "world/PlayerState.h"
 #include "world/ProfileFile.h"
 #include "world/SceneDrawing.h"
+#include "world/ScreenFlags.h"
 #include "world/editor/Editor.h"
 #include "world/effects/BonusSistem.h"
 #include "world/effects/EffectsManager.h"
@@ -43,6 +42,15 @@ bool backspaceHeldFromEditor = false;
 // would otherwise throw the bee, the shots and the debris through what they should hit or
 // past the cells being updated; the frame timer itself keeps real time.
 constexpr float LongestWorldStep = 0.1f;
+
+void DestroyLevelManager()
+{
+    if (!ActiveLevelManager)
+        return;
+    ActiveLevelManager->Destroy_Level_Manager();
+    delete ActiveLevelManager;
+    ActiveLevelManager = nullptr;
+}
 
 } // namespace
 
@@ -175,11 +183,7 @@ int Application::RunFrame()
         PlayFrame();
         break;
     case AppStateId::DestroyLevel:
-        if (ActiveLevelManager) {
-            ActiveLevelManager->Destroy_Level_Manager();
-            delete ActiveLevelManager;
-            ActiveLevelManager = nullptr;
-        }
+        DestroyLevelManager();
         SoundManager::StopAllSounds();
         AppState = AppStateId::CreateMenu;
         break;
@@ -198,11 +202,7 @@ int Application::RunFrame()
             delete ActiveEditor;
             ActiveEditor = nullptr;
         }
-        if (ActiveLevelManager) {
-            ActiveLevelManager->Destroy_Level_Manager();
-            delete ActiveLevelManager;
-            ActiveLevelManager = nullptr;
-        }
+        DestroyLevelManager();
         backspaceHeldFromEditor = true;
         AppState = AppStateId::CreateLevel;
         break;
@@ -231,10 +231,6 @@ int Application::DestroyGame()
         delete ActiveEditor;
         ActiveEditor = nullptr;
     }
-    if (ActiveLevelManager) {
-        ActiveLevelManager->Destroy_Level_Manager();
-        delete ActiveLevelManager;
-        ActiveLevelManager = nullptr;
-    }
+    DestroyLevelManager();
     return 1;
 }

@@ -4,8 +4,8 @@
 #include "app/Timer.h"
 #include "engine/Camera.h"
 #include "engine/Graphics.h"
-#include "screens/OverlayState.h"
 #include "world/SaturatingMath.h"
+#include "world/ScreenFlags.h"
 
 #include <algorithm>
 #include <cstdio>

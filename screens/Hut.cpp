@@ -2,11 +2,10 @@
 
 #include "app/LogFile.h"
 #include "app/Timer.h"
-#include "screens/BossBar.h"
 #include "screens/Overlay.h"
-#include "screens/OverlayState.h"
 #include "world/PlayerState.h"
 #include "world/SaturatingMath.h"
+#include "world/ScreenFlags.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -6,8 +6,8 @@
 // each level and calls its frame operations.
 #include "engine/Font.h"
 #include "engine/TextureSlot.h"
-#include "screens/HoneyLossFlash.h"
 #include "screens/UiPanel.h"
+#include "world/ScreenFlags.h"
 
 #include <cstdint>
 

@@ -2,9 +2,8 @@
 
 #include "app/AppState.h"
 #include "app/LogFile.h"
-#include "screens/MenuPage.h"
-#include "screens/OverlayState.h"
 #include "world/PlayerState.h"
+#include "world/ScreenFlags.h"
 
 int InGameMenuPage = InGamePageMain;
 int InGameHelpPage = 1;

@@ -261,7 +261,7 @@ void Menu::DrawMainPage()
 
 void Menu::MainPageInput()
 {
-    UpdateHover(ItemPlay, 19);
+    UpdateHover(ItemPlay, ItemMainHoverLast);
     switch (TakeClick()) {
     case ItemPlay:
         if (CurrentProfile().level == 0) {

@@ -4,8 +4,8 @@
 // the loading frame are in Menu.cpp; every other page has a file of its own (PlayerPage,
 // SelectPlayerPage, HighScorePages, OptionsPages), each defining its part of Menu.
 #include "engine/TextureSlot.h"
-#include "screens/MenuPage.h"
 #include "screens/UiPanel.h"
+#include "world/ScreenFlags.h"
 
 using MenuItem = UiWidget;
 
@@ -28,6 +28,7 @@ enum MenuItemId : int {
     ItemExit = 16,
     ItemLogo = 17,
     ItemLogoHovered = 18,
+    ItemMainHoverLast = 19, // the end of the main page's hover range; an item never laid out is never hit
     ItemLoadingText = 170,
 };
 

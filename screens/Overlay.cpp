@@ -2,12 +2,12 @@
 
 #include "platform/window/Keys.h"
 #include "platform/window/Window.h"
-#include "screens/BossBar.h"
 #include "screens/GameShop.h"
 #include "screens/Hut.h"
 #include "screens/InGameMenu.h"
 #include "world/CellManager.h"
 #include "world/PlayerState.h"
+#include "world/ScreenFlags.h"
 
 #include <new>
 

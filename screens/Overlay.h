@@ -3,7 +3,8 @@
 // way choice at a fork, a hint panel, the in-game menu or the game shop), the Escape key that
 // opens and closes the in-game menu and the shop, and the timed hints. The level manager starts
 // it at each level start and ends it at each level end; the play frame runs and draws it.
-#include "screens/OverlayState.h"
+#include "screens/HutOperations.h"
+#include "world/ScreenFlags.h"
 
 class InGameMenu;
 class GameShop;
@@ -12,11 +13,7 @@ extern int EscapeLatch;                // 1 once the Escape key has been seen up
 extern InGameMenu* ActiveInGameMenu;   // while the in-game menu exists
 extern GameShop* ActiveGameShop;       // while the shop exists
 
-int StartHut();
-int ResetHutLayout();
 int UpdateOverlay();
-int DrawOverlay();
-int DestroyOverlay();
 // Opens hint 4..10 and returns 0; returns 1 and changes nothing while hints are off, for a
 // hint already acknowledged, or for a number that is no hint.
 int ShowHint(int hint);

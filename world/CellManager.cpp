@@ -1,15 +1,14 @@
 #include "world/CellManager.h"
 
+#include "app/InputLatches.h"
 #include "app/LogFile.h"
 #include "app/Timer.h"
-#include "app/InputLatches.h"
-#include "screens/BossBar.h"
-#include "screens/OverlayState.h"
 #include "world/CellGrid.h"
 #include "world/GameProcessor.h"
 #include "world/LevelData.h"
 #include "world/Player.h"
 #include "world/PlayerState.h"
+#include "world/ScreenFlags.h"
 
 #include <algorithm>
 

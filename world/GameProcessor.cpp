@@ -49,7 +49,7 @@ const EnvTypeRow EnvTypeRows[] = {
 // {first, last, MakeEnemy<Kind>, &LevelStatisticsCounters::NumEnemy or nullptr}.
 constexpr std::initializer_list<EnemyTypeRow> EnemyTypeRows = {
     {202, 231, MakeEnemy<StaticProp>, nullptr},
-    {303, 322, MakeEnemy<Flower>, &LevelStatisticsCounters::NumFlower},
+    {FirstFlowerType, LastFlowerType, MakeEnemy<Flower>, &LevelStatisticsCounters::NumFlower},
     {325, 334, MakeEnemy<Mushroom>, &LevelStatisticsCounters::NumMushroom},
     {338, 341, MakeEnemy<Flytrap>, &LevelStatisticsCounters::NumMushroom},
     {344, 347, MakeEnemy<Rosyanka>, &LevelStatisticsCounters::NumMushroom},
@@ -223,7 +223,7 @@ int GameProcessor::Update()
             continue;
         }
         if (o.active == 1) {
-            if (o.typeId >= 303 && o.typeId <= 322 && o.hasNectar == 1)
+            if (IsFlowerType(o.typeId) && o.hasNectar == 1)
                 LevelStatistics.NumNotCollecteHoney =
                     SaturatingAdd(LevelStatistics.NumNotCollecteHoney, TruncateToInt(o.honeyGive));
             o.ReleaseShadows();

@@ -4,7 +4,7 @@
 #include "app/Timer.h"
 #include "engine/Camera.h"
 #include "engine/LightManager.h"
-#include "screens/Overlay.h"
+#include "screens/HutOperations.h"
 #include "sound/SoundManager.h"
 #include "world/CellManager.h"
 #include "world/LevelMeshList.h"

@@ -6,10 +6,10 @@
 #include "engine/LightManager.h"
 #include "engine/Mesh.h"
 #include "platform/system/Random.h"
-#include "screens/MenuPage.h"
 #include "world/CellManager.h"
 #include "world/Player.h"
 #include "world/PlayerModels.h"
+#include "world/ScreenFlags.h"
 #include "world/effects/DebrisSystem.h"
 #include "world/effects/ShadowSprites.h"
 

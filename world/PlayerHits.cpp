@@ -1,11 +1,11 @@
 // The enemy shots against the bee and the honey every hit and harmful touch costs it.
 #include "world/Player.h"
 
-#include "screens/HoneyLossFlash.h"
 #include "world/LevelStatistics.h"
 #include "world/PlayerState.h"
 #include "world/RepairDroids.h"
 #include "world/SaturatingMath.h"
+#include "world/ScreenFlags.h"
 #include "world/SpheresIntersect.h"
 #include "world/effects/ShotSystem.h"
 

@@ -2,13 +2,13 @@
 
 #include "app/AppState.h"
 #include "app/Timer.h"
-#include "screens/MenuPage.h"
 #include "world/CellManager.h"
 #include "world/HoneyThresholds.h"
 #include "world/LevelIni.h"
 #include "world/LevelStatistics.h"
 #include "world/Player.h"
 #include "world/PlayerState.h"
+#include "world/ScreenFlags.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -6,7 +6,7 @@
 #include "engine/Mesh.h"
 #include "engine/RenderPresets.h"
 #include "engine/TextureSlot.h"
-#include "screens/Overlay.h"
+#include "screens/HutOperations.h"
 #include "world/GameProcessor.h"
 #include "world/LevelMeshList.h"
 #include "world/LevelTextureList.h"
@@ -93,7 +93,7 @@ int DrawCellObjects(int mode)
                 }
                 DrawSubsetWith(*mesh, j, part.world);
             }
-            if (mode == 1 && o.typeId >= 303 && o.typeId <= 322 && o.hasNectar == 1) {
+            if (mode == 1 && IsFlowerType(o.typeId) && o.hasNectar == 1) {
                 // The flower's honey gauge: its frame, then its fill.
                 Device->SetTransform(gfx::TransformType::World, o.gaugeBaseMatrix);
                 BonusSistem::DrawPill(o.gaugeIndex, 0);

@@ -339,8 +339,6 @@ void DestroyMainWindow()
     g_pressAwaitsFrame = false;
 }
 
-bool MainWindowExists() { return g_window != nullptr; }
-
 void SetMainWindowMode(int width, int height, bool fullScreen)
 {
     if (g_window)

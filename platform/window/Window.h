@@ -33,7 +33,6 @@ struct WindowMessage {
 // desktop's full-screen window. The window can be drawn into by the 3D device.
 bool CreateMainWindow(const char* title, int width, int height, bool fullScreen);
 void DestroyMainWindow();
-bool MainWindowExists();
 
 // Style and size change (the full-screen switch and the video-mode change).
 void SetMainWindowMode(int width, int height, bool fullScreen);

@@ -4,9 +4,9 @@
 // through the processor (so the update window is the real one). The scroll stands still, as at
 // a boss stop; the bee stands in front of the boss unless a test moves it.
 #include "NewShots.h"
-#include "objects/KindFixture.h"
+#include "enemies/EnemyFixture.h"
 
-#include "screens/BossBar.h"
+#include "world/ScreenFlags.h"
 #include "world/objects/CrawlingBosses.h"
 #include "world/objects/SpiderBoss.h"
 #include "world/objects/WingedBosses.h"
@@ -16,7 +16,7 @@
 namespace shapes {
 
 // The core low in front, the big body that pulses and swells, two muzzles of key 4 high up.
-inline std::vector<SubsetShape> SnailBoss()
+inline std::vector<PartShape> SnailBoss()
 {
     return {{{-9, 11, 17}, {9, 29, 35}, 0, 41},
             {{-30, 0, -45}, {30, 60, 60}, 0, 42},
@@ -25,7 +25,7 @@ inline std::vector<SubsetShape> SnailBoss()
 }
 
 // As the snail, with a mouth muzzle of key 3 as well.
-inline std::vector<SubsetShape> CaterpillarBoss()
+inline std::vector<PartShape> CaterpillarBoss()
 {
     return {{{-8, 10, -8}, {8, 26, 8}, 0, 41},
             {{-20, 0, -70}, {20, 40, 50}, 0, 42},
@@ -35,7 +35,7 @@ inline std::vector<SubsetShape> CaterpillarBoss()
 }
 
 // Body and two legs, as the walkers; muzzles of key 4 at the fangs, facing -z.
-inline std::vector<SubsetShape> SpiderBoss()
+inline std::vector<PartShape> SpiderBoss()
 {
     return {{{-30, 6, -46}, {30, 50, 55}, 0, 43},
             {{-62, 0, -40}, {-18, 30, 10}, 0, 44},
@@ -45,7 +45,7 @@ inline std::vector<SubsetShape> SpiderBoss()
 }
 
 // Body and two wings along x; a nose muzzle of key 3 and two guns of key 4, facing -z.
-inline std::vector<SubsetShape> WingedBoss()
+inline std::vector<PartShape> WingedBoss()
 {
     return {{{-15, -15, -40}, {15, 15, 20}, 0, 45},
             {{-66, -2, -20}, {0, 2, 10}, 0, 46},
@@ -64,11 +64,11 @@ inline const char* const BossIni = "[BOSS_01]\nhave=300\ntake=20\n[BOSS_02]\nhav
                                    "[BOSS_03]\nhave=450\ntake=22\n[BOSS_04]\nhave=525\ntake=23\n"
                                    "[BOSS_05]\nhave=600\ntake=24\n";
 
-class BossFixture : public KindFixture {
+class BossFixture : public EnemyFixture {
 protected:
     void SetUp() override
     {
-        KindFixture::SetUp();
+        EnemyFixture::SetUp();
         WriteEnemyIni(BossIni);
         UseMesh({991}, shapes::SnailBoss());
         UseMesh({992}, shapes::SpiderBoss());
@@ -143,7 +143,7 @@ protected:
         return InsideUpdateWindow(o.position.x, o.position.y, o.position.z);
     }
 
-    static int Bonuses()
+    static int BonusCount()
     {
         int n = 0;
         for (const BonusRecord& b : BonusSistem::records)

@@ -5,7 +5,7 @@
 // bounded time; the beaten boss hands the scrolling back and the level runs on to its end.
 #include "BossFlight.h"
 
-#include "screens/BossBar.h"
+#include "world/ScreenFlags.h"
 
 #include <set>
 #include <string>

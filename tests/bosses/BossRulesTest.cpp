@@ -152,7 +152,7 @@ TEST_F(BossRules, ABeatenBossHandsBackTheScrollCountsAndDropsByItsKind)
             Step(300);
             EXPECT_EQ(o.state, EnemyDying); // it never sleeps
         }
-        EXPECT_LE(Bonuses(), c.drops ? 1 : 0);
+        EXPECT_LE(BonusCount(), c.drops ? 1 : 0);
         EXPECT_EQ(LevelStatistics.NumSleepEnemy, c.sleepers);
         EXPECT_EQ(WorkingPlayerState.kills, 1);
         WorkingPlayerState.kills = 0;

@@ -92,7 +92,7 @@ TEST_F(SpiderBoss, KilledInMidStrideItSlidesUntilItLandsThenSleepsAndTheScrollMo
     EXPECT_EQ(ParticlesInCells(16, 18), 1);
     Step(100);
     EXPECT_EQ(o.position.x, x); // asleep it stands still
-    EXPECT_EQ(Bonuses(), 0);
+    EXPECT_EQ(BonusCount(), 0);
     EXPECT_EQ(LevelStatistics.NumSleepEnemy, 0);
     EXPECT_EQ(LevelStatistics.NumBonus, 0);
 }

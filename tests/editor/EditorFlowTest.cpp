@@ -6,9 +6,9 @@
 #include "app/Application.h"
 #include "engine/Camera.h"
 #include "engine/ScrollPosition.h"
-#include "screens/OverlayState.h"
 #include "world/CellManager.h"
 #include "world/GameProcessor.h"
+#include "world/ScreenFlags.h"
 #include "world/objects/EnvObject.h"
 
 #include <filesystem>

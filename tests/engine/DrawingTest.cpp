@@ -1,6 +1,5 @@
 // The engine's parts drawn on the real device and read back as pixels.
 #include "EngineFixture.h"
-#include "MeshFiles.h"
 
 #include "engine/Camera.h"
 #include "engine/Graphics.h"
@@ -8,6 +7,7 @@
 #include "engine/Mesh.h"
 #include "engine/TextureSlot.h"
 #include "harness/DdsPicture.h"
+#include "harness/MeshFiles.h"
 #include "harness/ScreenPixels.h"
 #include "world/CellManager.h"
 

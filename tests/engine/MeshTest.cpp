@@ -1,8 +1,8 @@
 #include "EngineFixture.h"
-#include "MeshFiles.h"
 
 #include "engine/Graphics.h"
 #include "engine/Mesh.h"
+#include "harness/MeshFiles.h"
 
 #include <cstring>
 #include <functional>

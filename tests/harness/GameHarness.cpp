@@ -7,8 +7,8 @@
 #include "platform/image/PngWriter.h"
 #include "platform/system/MessageBox.h"
 #include "platform/window/Window.h"
-#include "screens/OverlayState.h"
 #include "world/PlayerState.h"
+#include "world/ScreenFlags.h"
 
 #include <algorithm>
 

@@ -5,11 +5,11 @@
 #include "HudGame.h"
 
 #include "platform/window/Keys.h"
-#include "screens/BossBar.h"
 #include "screens/GameShop.h"
 #include "screens/Hut.h"
 #include "screens/InGameMenu.h"
 #include "screens/OptionsPages.h"
+#include "world/ScreenFlags.h"
 
 #include <cstring>
 #include <string>

@@ -4,8 +4,8 @@
 // length in drawn frames.
 #include "HudGame.h"
 
-#include "screens/BossBar.h"
 #include "screens/Hut.h"
+#include "world/ScreenFlags.h"
 
 #include <cstring>
 #include <string>

@@ -8,8 +8,8 @@
 #include "platform/window/Keys.h"
 #include "screens/Hut.h"
 #include "screens/InGameMenu.h"
-#include "screens/MenuPage.h"
 #include "screens/OptionsPages.h"
+#include "world/ScreenFlags.h"
 
 namespace {
 

@@ -13,7 +13,6 @@ using namespace layout;
 namespace {
 
 const fs::path kRoot = ORVANEL_SOURCE_DIR;
-const char* const kGameFolders[] = {"app", "engine", "sound", "world", "screens"};
 
 std::string ReadText(const fs::path& path)
 {
@@ -81,7 +80,8 @@ std::string Describe(const std::vector<Violation>& violations)
 
 TEST(LayoutRules, IncludesAreJudgedByLayer)
 {
-    const std::vector<Crossing> allowed = {{"world/", "screens/OverlayState.h", "the shop point opens the shop"}};
+    const std::vector<Crossing> allowed = {
+        {"world/SceneDrawing.cpp", "screens/HutOperations.h", "the play frame draws the display"}};
     const std::vector<std::string> privateHeaders = {"platform/gfx/GlFunctions.h"};
     struct Case {
         const char* file;
@@ -105,9 +105,11 @@ TEST(LayoutRules, IncludesAreJudgedByLayer)
         {"app/Application.cpp", "#include \"screens/Menu.h\"\n#include \"app/LogFile.h\"\n", false},
         {"screens/UiPanel.cpp", "#include \"app/InputLatches.h\"\n#include \"world/PlayerState.h\"\n", false},
         {"screens/UiPanel.cpp", "#include \"app/WndProc.h\"\n", true},
-        {"world/objects/ShopPoint.cpp", "#include \"screens/OverlayState.h\"\n", false},
-        {"world/objects/ShopPoint.cpp", "#include \"screens/Menu.h\"\n", true},
-        {"engine/Camera.cpp", "#include \"screens/OverlayState.h\"\n", true},
+        {"world/SceneDrawing.cpp", "#include \"screens/HutOperations.h\"\n", false},
+        {"world/SceneDrawing.cpp", "#include \"screens/Overlay.h\"\n", true},
+        {"world/objects/ShopPoint.cpp", "#include \"screens/HutOperations.h\"\n", true},
+        {"world/objects/ShopPoint.cpp", "#include \"world/ScreenFlags.h\"\n", false},
+        {"engine/Camera.cpp", "#include \"screens/HutOperations.h\"\n", true},
     };
     for (const Case& c : cases) {
         std::vector<Violation> v = CheckIncludes(c.file, c.text, allowed, privateHeaders);
@@ -214,9 +216,9 @@ TEST(Layout, EveryNamedStateMachineIsNamedEverywhere)
         const char* global;
         const char* names;
     } machines[] = {{"AppState", "app/AppState.h"},
-                    {"MenuPage", "screens/MenuPage.h"},
+                    {"MenuPage", "world/ScreenFlags.h"},
                     {"PlayerMode", "world/Player.h"},
-                    {"OverlayState", "screens/OverlayState.h"},
+                    {"OverlayState", "world/ScreenFlags.h"},
                     {"InGameMenuPage", "screens/InGameMenu.h"},
                     {"EditorMode", "world/editor/EditorState.h"}};
     std::vector<Violation> all;

@@ -3,11 +3,10 @@
 // checkpoint and the boss stop, and the statistics of the teardown.
 #include "PlayFixture.h"
 
-#include "screens/BossBar.h"
-#include "screens/OverlayState.h"
 #include "world/LevelStatistics.h"
 #include "world/PlayerState.h"
 #include "world/ProfileFile.h"
+#include "world/ScreenFlags.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // menu's: two levels to a theme, the last two with the fifth.
 #include "app/AppState.h"
 #include "harness/GameHarness.h"
-#include "screens/MenuPage.h"
+#include "world/ScreenFlags.h"
 #include "sound/Sound.h"
 #include "sound/SoundManager.h"
 

@@ -2,7 +2,7 @@
 // droid at work, bonuses picked up on the way, and a frame far longer than normal.
 #include "BeeFixture.h"
 
-#include "screens/HoneyLossFlash.h"
+#include "world/ScreenFlags.h"
 #include "world/effects/BonusSistem.h"
 
 namespace {

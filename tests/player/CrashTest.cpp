@@ -4,7 +4,7 @@
 #include "BeeFixture.h"
 
 #include "app/AppState.h"
-#include "screens/MenuPage.h"
+#include "world/ScreenFlags.h"
 #include "world/effects/DebrisSystem.h"
 
 #include <cmath>

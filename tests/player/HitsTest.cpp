@@ -2,11 +2,10 @@
 #include "BeeFixture.h"
 
 #include "app/AppState.h"
-#include "screens/HoneyLossFlash.h"
-#include "screens/MenuPage.h"
 #include "world/CellManager.h"
 #include "world/PlayerCrash.h"
 #include "world/RepairDroids.h"
+#include "world/ScreenFlags.h"
 #include "world/SpheresIntersect.h"
 #include "world/effects/ShadowSprites.h"
 

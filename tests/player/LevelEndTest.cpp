@@ -3,12 +3,12 @@
 #include "BeeFixture.h"
 
 #include "app/AppState.h"
-#include "screens/MenuPage.h"
 #include "world/CellManager.h"
 #include "world/HoneyThresholds.h"
 #include "world/PlayerCrash.h"
 #include "world/PlayerLevelEnd.h"
 #include "world/ProfileFile.h"
+#include "world/ScreenFlags.h"
 #include "world/effects/ShadowSprites.h"
 
 #include <cstring>
@@ -222,8 +222,9 @@ TEST_F(LevelEnd, WhenTheHoneyRunsOutWithoutADroidTheBeeBreaksApartAndTheRunFails
     FrameSeconds = 0.02f;
     CrashFrame();
     for (int k = 0; k < CrashPieceCount; ++k)
-        if (before[k].position.y <= 0.0f)
+        if (before[k].position.y <= 0.0f) {
             EXPECT_EQ(std::memcmp(&before[k], &CrashPieces[k], sizeof before[k]), 0) << k;
+        }
 }
 
 } // namespace

@@ -151,8 +151,9 @@ TEST_F(Weapons, Weapon3sBurstWithThreeCartridgesFiresThreeAndLeavesNone)
     EXPECT_EQ(WorkingPlayerState.cartridges, 0);
     EXPECT_EQ(WorkingPlayerState.countersChanged, 1);
     for (int s = 0; s < PlayerShotSlots; ++s)
-        if (ShotSystem::records[s].used == 1)
+        if (ShotSystem::records[s].used == 1) {
             EXPECT_EQ(ShotSystem::records[s].type, ShotSecondGun02);
+        }
 }
 
 TEST_F(Weapons, AFullBurstIsSixShotsAndANewOneWaitsForTheLastToRunOut)
@@ -183,8 +184,9 @@ TEST_F(Weapons, WithoutCartridgesTheRightButtonFiresNothingAndTheMainGunStillFir
         std::vector<int> types = StepsFire(50, 0.02f);
         EXPECT_EQ(types, (std::vector<int>{ShotMainGun01, ShotMainGun01, ShotMainGun01, ShotMainGun01}));
         for (int s = 0; s < PlayerShotSlots; ++s)
-            if (ShotSystem::records[s].used == 1)
+            if (ShotSystem::records[s].used == 1) {
                 EXPECT_EQ(ShotSystem::records[s].position.y, PlayerPosition.y + MainGunMuzzle.y);
+            }
         EXPECT_EQ(WorkingPlayerState.cartridges, 0);
         EXPECT_EQ(BurstTimer, 0.0f);
         game.ReleaseLeft();

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,8 +31,9 @@ namespace {
 [[maybe_unused]] const bool g_ownGuardNamespace = ::geteuid() == 0 && ::unshare(CLONE_NEWNET) == 0;
 
 struct Launch {
-    bool ordinaryUser = false; // as "nobody" when the tests run as root
-    std::string stderrPath;    // where its standard error goes (empty: inherited)
+    bool ordinaryUser = false;  // as "nobody" when the tests run as root
+    std::string stderrPath;     // where its standard error goes (empty: inherited)
+    std::string exe = ORVANEL_EXE;
 };
 
 pid_t StartProgram(const std::string& dir, const Launch& how = {})
@@ -50,7 +52,7 @@ pid_t StartProgram(const std::string& dir, const Launch& how = {})
             ::_exit(127);
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ::execl(ORVANEL_EXE, ORVANEL_EXE, static_cast<char*>(nullptr));
+        ::execl(how.exe.c_str(), how.exe.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     return pid;
@@ -236,12 +238,27 @@ TEST(Program, InAFolderWhereNothingCanBeWrittenItSaysSoOnceOnStandardError)
 {
     TempWorkDir dir(false);
     TempWorkDir out(false);
-    dir.MakeDir("DATA");
-    ASSERT_EQ(::chmod(dir.PathOf("DATA").c_str(), 0555), 0);
-    ASSERT_EQ(::chmod(dir.Path().c_str(), 0555), 0);
     Launch how;
     how.ordinaryUser = true;
     how.stderrPath = out.PathOf("stderr.txt");
+    // The ordinary user runs a copy of its own: the build may lie in a folder that user cannot
+    // enter (a root user's home, mode 700).
+    TempWorkDir bin(false);
+    how.exe = bin.PathOf("orvanel");
+    std::error_code copied;
+    ASSERT_TRUE(std::filesystem::copy_file(ORVANEL_EXE, how.exe, copied)) << copied.message();
+    ASSERT_EQ(::chmod(bin.Path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(how.exe.c_str(), 0755), 0);
+    dir.MakeDir("DATA");
+    ASSERT_EQ(::chmod(dir.PathOf("DATA").c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0555), 0);
+    if (::geteuid() == 0) {
+        harness::AsOrdinaryUser nobody;
+        if (!nobody.Active() || ::faccessat(AT_FDCWD, how.exe.c_str(), X_OK, AT_EACCESS) != 0 ||
+            ::faccessat(AT_FDCWD, dir.Path().c_str(), X_OK, AT_EACCESS) != 0)
+            GTEST_SKIP() << "the user nobody cannot reach " << how.exe << " or " << dir.Path()
+                         << ": the temporary folder is closed to it, so the game cannot run as that user";
+    }
     pid_t pid = StartProgram(dir.Path(), how);
     ASSERT_GT(pid, 0);
     bool up = WaitForText(out, "stderr.txt", "profile.dat", 30);

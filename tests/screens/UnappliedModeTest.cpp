@@ -12,7 +12,7 @@
 #include "screens/GameShop.h"
 #include "screens/Hut.h"
 #include "screens/InGameMenu.h"
-#include "screens/MenuPage.h"
+#include "world/ScreenFlags.h"
 #include "screens/OptionsPages.h"
 #include "screens/Overlay.h"
 #include "screens/PlayerPage.h"

@@ -7,7 +7,6 @@
 // (kept as PNG in ORVANEL_CAPTURE_DIR when it is set); every other frame is only run.
 #include "screens/MenuGame.h"
 
-#include "screens/BossBar.h"
 #include "screens/GameShop.h"
 #include "screens/Hut.h"
 #include "screens/Intro.h"
@@ -20,6 +19,7 @@
 #include "world/Player.h"
 #include "world/PlayerState.h"
 #include "world/ProfileFile.h"
+#include "world/ScreenFlags.h"
 #include "world/objects/EnemyObject.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 // sanitizer or put a position, a pose or the boss bar off the finite numbers, and the boss
 // may not leave the update window while it fights.
 #include "SoakFlight.h"
-#include "screens/BossBar.h"
 #include "world/Player.h"
 #include "world/PlayerState.h"
+#include "world/ScreenFlags.h"
 
 #include <gtest/gtest.h>
 

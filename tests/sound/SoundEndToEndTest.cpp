@@ -1,19 +1,22 @@
-// The game's sound as a player hears it: the game runs in-process on SDL's disk audio
-// driver, plays the menu theme and an effect, and the captured output holds both at their
-// times and levels. Without any output device the game runs on, silent.
+// The game's sound as a player hears it: the game runs in-process, plays the menu theme and an
+// effect, and its output holds both at their times and levels. The test stands in for the
+// output and the streaming thread, mixing period by period and making a streaming pass after
+// each, so what is checked is what the mixer made of what it was given, however much time the
+// machine gives the threads (SDL's own output is tested in audio/). Without any output device
+// the game runs on, silent.
 #include "harness/GameHarness.h"
 #include "harness/ScopedEnv.h"
 #include "harness/SoundFixtures.h"
+#include "platform/audio/TestHooks.h"
 #include "sound/Sound.h"
 #include "sound/SoundManager.h"
 #include "sound/SoundSystem.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
-#include <thread>
+#include <vector>
 
 namespace {
 
@@ -27,15 +30,27 @@ void WriteSoundFiles(harness::TempWorkDir& dir)
                           harness::EncodeOggVorbis(harness::SineTone(132300, 2, 44100, 220.0, 0.5), 2, 44100)));
 }
 
-// Runs frames while the output mixes on in real time, until it has mixed up to frames.
-bool RunUntilMixed(harness::GameHarness& game, uint64_t frames)
+// The output's period, as the system output asks for it.
+constexpr uint32_t kPeriod = 1024;
+
+// Mixes the next periods up to at least frames more, each followed by a streaming pass and a
+// frame of the game, and appends them to out.
+void MixPeriods(harness::GameHarness& game, std::vector<int16_t>& out, uint32_t frames)
 {
-    for (int i = 0; i < 4000 && SoundDevice->FramesMixed() < frames; ++i) {
+    for (uint32_t mixed = 0; mixed < frames; mixed += kPeriod) {
+        size_t at = out.size();
+        out.resize(at + kPeriod * 2);
+        SoundDevice->Mix(out.data() + at, kPeriod);
+        StreamPass();
         game.RunFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    return SoundDevice->FramesMixed() >= frames;
 }
+
+class ManualOutput {
+public:
+    ManualOutput() { audio::test::SetDeviceMode(audio::test::DeviceMode::Manual); }
+    ~ManualOutput() { audio::test::SetDeviceMode(audio::test::DeviceMode::System); }
+};
 
 } // namespace
 
@@ -46,24 +61,20 @@ TEST(SoundEndToEnd, TheMenuThemeAndAnEffectReachTheListener)
     harness::ScopedEnv renderer("LP_NUM_THREADS", "0");
     harness::GameHarness game;
     WriteSoundFiles(game.Dir());
-    harness::ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-    harness::ScopedEnv file("SDL_DISKAUDIOFILE", game.Dir().PathOf("capture.raw"));
+    ManualOutput output;
     ASSERT_TRUE(game.Start());
     ASSERT_NE(SoundDevice, nullptr);
-    ASSERT_TRUE(SoundDevice->HasOutput());
     EXPECT_EQ(game.RunFrames(2), 2);
 
+    std::vector<int16_t> out;
+    MixPeriods(game, out, 4 * kPeriod);
     SoundManager::PlayMusic(ThemeMenu);
-    const uint64_t musicAt = SoundDevice->FramesMixed();
-    ASSERT_TRUE(RunUntilMixed(game, musicAt + 22050));
+    const size_t musicAt = out.size() / 2;
+    MixPeriods(game, out, 22050);
     SoundManager::PlaySound(SfxPlayerGun01);
-    const uint64_t effectAt = SoundDevice->FramesMixed();
-    ASSERT_TRUE(RunUntilMixed(game, effectAt + 2 * 44100));
+    const size_t effectAt = out.size() / 2;
+    MixPeriods(game, out, 2 * 44100);
     EXPECT_EQ(game.Finish(), 0);
-
-    std::string bytes;
-    ASSERT_TRUE(game.Dir().Read("capture.raw", bytes));
-    const std::vector<int16_t> out = harness::PcmSamples(bytes);
 
     // The option defaults: effects at 20 % (-13 dB), music at 10 % (-19.73 dB).
     const double effectLevel = 0.5 * 32767 * std::pow(10.0, -1300 / 2000.0);
@@ -72,12 +83,10 @@ TEST(SoundEndToEnd, TheMenuThemeAndAnEffectReachTheListener)
     const size_t effect = harness::ToneOnset(out, 2000.0, effectLevel / 2);
     ASSERT_NE(music, SIZE_MAX);
     ASSERT_NE(effect, SIZE_MAX);
-    // Each sound starts with the next mix after its call: one output period of 1024 frames,
-    // and a detection window, of slack.
-    EXPECT_NEAR(static_cast<double>(effect) - static_cast<double>(music),
-                static_cast<double>(effectAt - musicAt), 1024 + 441);
-    EXPECT_LT(effect, music + 44100); // well inside the three seconds of the theme
-    ASSERT_GT(out.size() / 2, effect + 22050 + 8820);
+    // Each sound starts with the next mix after its call; a detection window of slack.
+    EXPECT_NEAR(static_cast<double>(music), static_cast<double>(musicAt), 441);
+    EXPECT_NEAR(static_cast<double>(effect), static_cast<double>(effectAt), 441);
+    ASSERT_GT(out.size() / 2, effect + 22050 + 44100);
 
     // The levels, in both channels: the effect over its 0.3 s, the theme before and after it.
     for (int channel = 0; channel < 2; ++channel) {
@@ -85,6 +94,9 @@ TEST(SoundEndToEnd, TheMenuThemeAndAnEffectReachTheListener)
                     effectLevel * 0.1);
         EXPECT_NEAR(harness::ToneAmplitude(out, music + 2000, 8820, channel, 220.0), musicLevel, musicLevel * 0.1);
         EXPECT_NEAR(harness::ToneAmplitude(out, effect + 22050, 8820, channel, 220.0), musicLevel, musicLevel * 0.1);
+        // A second of the theme across the end of its streamed ring: the tone holds its phase
+        // only where the streaming passes refilled the ring with what follows.
+        EXPECT_NEAR(harness::ToneAmplitude(out, effect + 22050, 44100, channel, 220.0), musicLevel, musicLevel * 0.1);
         // The effect played once: gone after its 0.3 s.
         EXPECT_LT(harness::ToneAmplitude(out, effect + 22050, 8820, channel, 2000.0), 20.0);
     }

@@ -3,10 +3,9 @@
 #include "ProcessorFixture.h"
 
 #include "app/InputLatches.h"
-#include "screens/BossBar.h"
-#include "screens/OverlayState.h"
 #include "world/CellManager.h"
 #include "world/Player.h"
+#include "world/ScreenFlags.h"
 
 #include <map>
 #include <memory>

@@ -5,13 +5,17 @@
 
 #include "harness/SoundSpy.h"
 #include "world/CellManager.h"
-#include "world/objects/EnemyObject.h"
 #include "world/objects/CaterpillarAndSnail.h"
+#include "world/objects/EnemyObject.h"
 #include "world/objects/EnvObject.h"
 #include "world/objects/Flower.h"
+#include "world/objects/FlyingInsects.h"
+#include "world/objects/HarmfulPlants.h"
+#include "world/objects/Props.h"
 #include "world/objects/WalkingInsects.h"
 
 #include <string>
+#include <typeinfo>
 
 namespace {
 
@@ -71,36 +75,40 @@ TEST_F(GameProcessorTest, EnemyIdsInNoRowMakeNothingAndCountNothing)
     EXPECT_EQ(BytesOf(LevelStatistics), BytesOf(LevelStatisticsCounters{}));
 }
 
-const char* ClassOf(const EnemyObject* o)
+// The kind an object was made as, exactly: no kind derives from another.
+template <class Kind>
+bool IsExactly(const EnemyObject* o)
 {
-    if (dynamic_cast<const Flower*>(o))
-        return "Flower";
-    if (dynamic_cast<const WaterBug*>(o))
-        return "WaterBug";
-    if (dynamic_cast<const Snail*>(o))
-        return "Snail";
-    if (dynamic_cast<const Caterpillar*>(o))
-        return "Caterpillar";
-    if (dynamic_cast<const BugEarth*>(o))
-        return "BugEarth";
-    if (dynamic_cast<const SpiderEarth*>(o))
-        return "SpiderEarth";
-    if (dynamic_cast<const Vodomer*>(o))
-        return "Vodomer";
-    return o ? "another" : "none";
+    return o && typeid(*o) == typeid(Kind);
 }
 
-TEST_F(GameProcessorTest, TheFlowerInsectAndCrawlerRowsAtTheirEdgesWithTheirCounters)
+TEST_F(GameProcessorTest, EveryEnemyRowAtItsEdgesMakesItsKindAndCountsIt)
 {
     const struct {
         int typeId;
-        const char* kind;
-        int flowers, enemies; // counted at creation
+        bool (*is)(const EnemyObject*);
+        int flowers, mushrooms, enemies; // counted at creation
     } cases[] = {
-        {303, "Flower", 1, 0},      {322, "Flower", 1, 0},      {350, "WaterBug", 0, 1},    {353, "WaterBug", 0, 1},
-        {464, "Snail", 0, 1},       {465, "Snail", 0, 1},       {469, "Snail", 0, 1},       {478, "Caterpillar", 0, 1}, {483, "Caterpillar", 0, 1},
-        {486, "BugEarth", 0, 1},    {491, "BugEarth", 0, 1},    {502, "SpiderEarth", 0, 1}, {505, "SpiderEarth", 0, 1},
-        {524, "Vodomer", 0, 1},     {527, "Vodomer", 0, 1},
+        {202, IsExactly<StaticProp>, 0, 0, 0},         {231, IsExactly<StaticProp>, 0, 0, 0},
+        {303, IsExactly<Flower>, 1, 0, 0},             {322, IsExactly<Flower>, 1, 0, 0},
+        {325, IsExactly<Mushroom>, 0, 1, 0},           {334, IsExactly<Mushroom>, 0, 1, 0},
+        {338, IsExactly<Flytrap>, 0, 1, 0},            {341, IsExactly<Flytrap>, 0, 1, 0},
+        {344, IsExactly<Rosyanka>, 0, 1, 0},           {347, IsExactly<Rosyanka>, 0, 1, 0},
+        {350, IsExactly<WaterBug>, 0, 0, 1},           {353, IsExactly<WaterBug>, 0, 0, 1},
+        {370, IsExactly<BreakableProp>, 0, 0, 0},      {407, IsExactly<BreakableProp>, 0, 0, 0},
+        {424, IsExactly<SmallBreakableProp>, 0, 0, 0}, {437, IsExactly<SmallBreakableProp>, 0, 0, 0},
+        {456, IsExactly<CrossingProp>, 0, 0, 0},       {463, IsExactly<CrossingProp>, 0, 0, 0},
+        {464, IsExactly<Snail>, 0, 0, 1},              {465, IsExactly<Snail>, 0, 0, 1},
+        {469, IsExactly<Snail>, 0, 0, 1},
+        {472, IsExactly<Strekozoid>, 0, 0, 1},         {475, IsExactly<Strekozoid>, 0, 0, 1},
+        {478, IsExactly<Caterpillar>, 0, 0, 1},        {483, IsExactly<Caterpillar>, 0, 0, 1},
+        {486, IsExactly<BugEarth>, 0, 0, 1},           {491, IsExactly<BugEarth>, 0, 0, 1},
+        {494, IsExactly<FlyBug>, 0, 0, 1},             {499, IsExactly<FlyBug>, 0, 0, 1},
+        {502, IsExactly<SpiderEarth>, 0, 0, 1},        {505, IsExactly<SpiderEarth>, 0, 0, 1},
+        {508, IsExactly<StrekozoidPassive>, 0, 0, 0},  {511, IsExactly<StrekozoidPassive>, 0, 0, 0},
+        {514, IsExactly<DriftingProp>, 0, 0, 0},       {521, IsExactly<DriftingProp>, 0, 0, 0},
+        {524, IsExactly<Vodomer>, 0, 0, 1},            {527, IsExactly<Vodomer>, 0, 0, 1},
+        {546, IsExactly<FallingProp>, 0, 0, 0},        {553, IsExactly<FallingProp>, 0, 0, 0},
     };
     std::vector<FakeMesh> meshes;
     for (const auto& c : cases)
@@ -113,8 +121,9 @@ TEST_F(GameProcessorTest, TheFlowerInsectAndCrawlerRowsAtTheirEdgesWithTheirCoun
         EnemyLevelData[7].count = 1;
         GameProcessors[1].InitCell(7);
         ASSERT_EQ(GameProcessors[1].enemyCount, 1) << c.typeId;
-        EXPECT_STREQ(ClassOf(GameProcessors[1].enemyObjects[0]), c.kind) << c.typeId;
+        EXPECT_TRUE(c.is(GameProcessors[1].enemyObjects[0])) << c.typeId;
         EXPECT_EQ(LevelStatistics.NumFlower, c.flowers) << c.typeId;
+        EXPECT_EQ(LevelStatistics.NumMushroom, c.mushrooms) << c.typeId;
         EXPECT_EQ(LevelStatistics.NumEnemy, c.enemies) << c.typeId;
         GameProcessors[1].DestoryGameProcessor();
     }

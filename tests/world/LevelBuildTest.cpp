@@ -1,8 +1,7 @@
-#include "../engine/MeshFiles.h"
-
 #include "engine/Mesh.h"
 #include "engine/TextureSlot.h"
 #include "harness/GameHarness.h"
+#include "harness/MeshFiles.h"
 #include "world/LevelMeshList.h"
 #include "world/LevelTextureList.h"
 #include "world/PlayerState.h"

@@ -1,11 +1,10 @@
 // What the scene drawing draws of the cells' objects, counted in draw calls on the real
 // device: every environment object of an active processor, only the active enemy-layer
 // objects and their visible parts, and in the shadow pass only the opaque ones.
-#include "../engine/MeshFiles.h"
-
 #include "engine/Graphics.h"
 #include "engine/Mesh.h"
 #include "harness/GameHarness.h"
+#include "harness/MeshFiles.h"
 #include "world/GameProcessor.h"
 #include "world/LevelMeshList.h"
 #include "world/SceneDrawing.h"

@@ -3,7 +3,7 @@
 // the prop still lies inside the window (the last 55 units of a cell), or the level torn down.
 #include "ProcessorFixture.h"
 
-#include "screens/OverlayState.h"
+#include "world/ScreenFlags.h"
 #include "world/CellManager.h"
 #include "world/Player.h"
 #include "world/effects/ShadowSprites.h"

@@ -9,6 +9,7 @@
 #include "world/CellManager.h"
 #include "world/IniValue.h"
 #include "world/effects/ParticleSystem.h"
+#include "world/objects/EnemyObject.h"
 
 #include <cmath>
 
@@ -167,8 +168,7 @@ int ShotSystem::Hit(int slot, int targetType)
     ParticleSystem::EmitEffect(effect.firstKind, shot.position, effect.firstScale);
     ParticleSystem::EmitEffect(effect.secondKind, shot.position, effect.secondScale);
     if (shot.type <= ShotSecondGun03) {
-        bool flower = targetType > ShotTargetBee && targetType < 323;
-        SoundManager::PlaySound(flower ? SfxBeeToFlower : SfxBeeToEnemy);
+        SoundManager::PlaySound(IsFlowerType(targetType) ? SfxBeeToFlower : SfxBeeToEnemy);
     } else {
         SoundManager::PlaySound(SfxEnemyToBee);
     }

@@ -1,11 +1,11 @@
 #include "world/objects/BossRules.h"
 
 #include "engine/ScrollPosition.h"
-#include "screens/BossBar.h"
 #include "sound/SoundManager.h"
 #include "world/CellManager.h"
 #include "world/GameProcessor.h"
 #include "world/Player.h"
+#include "world/ScreenFlags.h"
 #include "world/effects/ShotSystem.h"
 
 #include <algorithm>

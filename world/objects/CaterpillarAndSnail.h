@@ -7,9 +7,14 @@
 #include "world/objects/CrawlerMoves.h"
 #include "world/objects/EnemyObject.h"
 
-//                                  section, first id, sections, reach, stop, first pulse, sleep timer, rest body
-inline constexpr CrawlerKind CaterpillarKind{"EN_CATERPILLAR_", 478, 6, 320, 25, 4, 1.0f, 1};
-inline constexpr CrawlerKind SnailKind{"EN_SNAIL_", 464, 6, 300, 15, 1, 1.5f, 0};
+inline constexpr CrawlerKind CaterpillarKind{
+    .section = "EN_CATERPILLAR_", .firstSectionType = 478, .sectionCount = 6, .reach = 320, .stopDistance = 25,
+    .firstPulseRate = 4, .sleepTimer = 1.0f, .restBodyAtDeath = 1,
+};
+inline constexpr CrawlerKind SnailKind{
+    .section = "EN_SNAIL_", .firstSectionType = 464, .sectionCount = 6, .reach = 300, .stopDistance = 15,
+    .firstPulseRate = 1, .sleepTimer = 1.5f, .restBodyAtDeath = 0,
+};
 
 // Everything but Act is the crawlers' shared pattern with the kind's values.
 template <const CrawlerKind& Kind>

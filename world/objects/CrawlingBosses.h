@@ -57,10 +57,16 @@ int Sleep(EnemyObject& o);
 
 } // namespace SlugBoss
 
-//                                     section, widen, core, patrol, speed, leg pulse, turn pulse,
-//                                     fire walking, volley shot, volley sound
-inline constexpr SlugBossKind Boss01Kind{"BOSS_01", 5, 10, 80, 60, 2, 2, 0, ShotEnemyGun04, SfxEnemyGun04};
-inline constexpr SlugBossKind Boss04Kind{"BOSS_04", 0, 5, 100, 40, 4, 1, 1, ShotEnemyGun03, SfxEnemyGun03};
+inline constexpr SlugBossKind Boss01Kind{
+    .section = "BOSS_01", .widenBounds = 5, .coreHalfWidth = 10, .patrolX = 80, .walkSpeed = 60,
+    .legPulseRate = 2, .turnPulseRate = 2, .fireWhileWalking = 0,
+    .volleyShot = ShotEnemyGun04, .volleySound = SfxEnemyGun04,
+};
+inline constexpr SlugBossKind Boss04Kind{
+    .section = "BOSS_04", .widenBounds = 0, .coreHalfWidth = 5, .patrolX = 100, .walkSpeed = 40,
+    .legPulseRate = 4, .turnPulseRate = 1, .fireWhileWalking = 1,
+    .volleyShot = ShotEnemyGun03, .volleySound = SfxEnemyGun03,
+};
 
 template <const SlugBossKind& Kind>
 class CrawlingBoss : public EnemyObject, public SlugBossBody {

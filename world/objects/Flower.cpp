@@ -47,7 +47,7 @@ int Flower::Init()
 
     // 303..313 are "EN_FLOWER_01".."EN_FLOWER_11"; the ids beyond follow the same numbering,
     // so a data set that places them can give them sections, and without one they read 1.
-    if (typeId >= FirstFlowerType && typeId <= LastFlowerType) {
+    if (IsFlowerType(typeId)) {
         char section[32];
         std::snprintf(section, sizeof section, "EN_FLOWER_%02d", typeId - (FirstFlowerType - 1));
         honeyGive = static_cast<float>(ReadEnemyIni(section, "give"));

@@ -20,8 +20,8 @@ struct WingBeat {
     float setTo;
     float rate;
 };
-constexpr WingBeat FastWings{0.3f, 0.3f, 45.0f};
-constexpr WingBeat ButterflyWings{0.3f, 0.4f, 10.0f};
+constexpr WingBeat FastWings{.turnAt = 0.3f, .setTo = 0.3f, .rate = 45.0f};
+constexpr WingBeat ButterflyWings{.turnAt = 0.3f, .setTo = 0.4f, .rate = 10.0f};
 
 namespace Flyer {
 

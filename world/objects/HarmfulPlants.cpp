@@ -1,10 +1,10 @@
 #include "world/objects/HarmfulPlants.h"
 
 #include "app/Timer.h"
-#include "screens/HoneyLossFlash.h"
 #include "sound/SoundManager.h"
 #include "world/LevelStatistics.h"
 #include "world/PlayerState.h"
+#include "world/ScreenFlags.h"
 #include "world/effects/BonusSistem.h"
 #include "world/effects/ParticleSystem.h"
 #include "world/objects/KindSection.h"

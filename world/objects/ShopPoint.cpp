@@ -1,7 +1,7 @@
 #include "world/objects/ShopPoint.h"
 
 #include "app/Timer.h"
-#include "screens/OverlayState.h"
+#include "world/ScreenFlags.h"
 
 namespace {
 

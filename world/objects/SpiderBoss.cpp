@@ -9,7 +9,8 @@ namespace {
 
 // The turn to the bee: the legs' sound as it starts, no half turn (the spider faces -z, and
 // the bee is in front of it), a shot of ENEMY_GUN_04 from every key-4 muzzle at its end.
-constexpr WalkerTurn SpiderBossTurn{Boss02::TurnGate, SfxBugsLegs, ShotEnemyGun04, SfxEnemyGun04, 0};
+constexpr WalkerTurn SpiderBossTurn{
+    .gate = Boss02::TurnGate, .turnSound = SfxBugsLegs, .shotType = ShotEnemyGun04, .fireSound = SfxEnemyGun04, .faceBee = 0};
 
 constexpr float JumpSpeed = 200.0f;
 constexpr float FallAcceleration = 300.0f;

@@ -10,21 +10,35 @@
 #include "world/objects/EnemyObject.h"
 #include "world/objects/WalkerMoves.h"
 
-//                                    section, first id, sections, collisions, raised box,
-//                                    turn {gate, turn sound, shot, fire sound, face the bee},
-//                                    strafe speed, legs at strafe, legs always, fall {jump, spin, landing}
-inline constexpr WalkerKind BugEarthKind{"EN_BUG_EARTH_", 486, 4, CollisionSphere, 0,
-                                         {70, SfxBugsLegs, ShotEnemyGun02, SfxEnemyGun02, 1},
-                                         0, 0, 0, {200, 1, 15}};
-inline constexpr WalkerKind SpiderEarthKind{"EN_SPIDER_EARTH_", 502, 4, CollisionBox, 1,
-                                            {40, -1, ShotEnemyGun03, SfxEnemyGun03, 1},
-                                            50, 1, 0, {200, 1, 15}};
-inline constexpr WalkerKind VodomerKind{"EN_VODOMER_", 524, 4, CollisionBox, 1,
-                                        {40, SfxWaterBugsLegs, ShotEnemyGun03, SfxEnemyGun03, 1},
-                                        50, 0, 0, {100, 0, -5}};
-inline constexpr WalkerKind WaterBugKind{"EN_WATER_BUG_", 350, 4, CollisionBox, 1,
-                                         {40, -1, ShotEnemyGun03, SfxEnemyGun03, 1},
-                                         20, 0, 1, {150, 1, -5}};
+inline constexpr WalkerKind BugEarthKind{
+    .section = "EN_BUG_EARTH_", .firstSectionType = 486, .sectionCount = 4,
+    .collisionMode = CollisionSphere, .raisedBox = 0,
+    .turn = {.gate = 70, .turnSound = SfxBugsLegs, .shotType = ShotEnemyGun02, .fireSound = SfxEnemyGun02, .faceBee = 1},
+    .strafeSpeed = 0, .legsAtStrafe = 0, .legsAlwaysSwing = 0,
+    .fall = {.jumpSpeed = 200, .spin = 1, .landingHeight = 15},
+};
+inline constexpr WalkerKind SpiderEarthKind{
+    .section = "EN_SPIDER_EARTH_", .firstSectionType = 502, .sectionCount = 4,
+    .collisionMode = CollisionBox, .raisedBox = 1,
+    .turn = {.gate = 40, .turnSound = -1, .shotType = ShotEnemyGun03, .fireSound = SfxEnemyGun03, .faceBee = 1},
+    .strafeSpeed = 50, .legsAtStrafe = 1, .legsAlwaysSwing = 0,
+    .fall = {.jumpSpeed = 200, .spin = 1, .landingHeight = 15},
+};
+inline constexpr WalkerKind VodomerKind{
+    .section = "EN_VODOMER_", .firstSectionType = 524, .sectionCount = 4,
+    .collisionMode = CollisionBox, .raisedBox = 1,
+    .turn = {.gate = 40, .turnSound = SfxWaterBugsLegs, .shotType = ShotEnemyGun03, .fireSound = SfxEnemyGun03,
+             .faceBee = 1},
+    .strafeSpeed = 50, .legsAtStrafe = 0, .legsAlwaysSwing = 0,
+    .fall = {.jumpSpeed = 100, .spin = 0, .landingHeight = -5},
+};
+inline constexpr WalkerKind WaterBugKind{
+    .section = "EN_WATER_BUG_", .firstSectionType = 350, .sectionCount = 4,
+    .collisionMode = CollisionBox, .raisedBox = 1,
+    .turn = {.gate = 40, .turnSound = -1, .shotType = ShotEnemyGun03, .fireSound = SfxEnemyGun03, .faceBee = 1},
+    .strafeSpeed = 20, .legsAtStrafe = 0, .legsAlwaysSwing = 1,
+    .fall = {.jumpSpeed = 150, .spin = 1, .landingHeight = -5},
+};
 
 template <const WalkerKind& Kind>
 class WalkingInsect : public EnemyObject, public WalkerLegs {

@@ -2,7 +2,7 @@
 // heading 0, the volley clock and its zone, the aimed turn that ends in a shot from every
 // key-4 muzzle (refused silently by a full pool), the darts, the flight away, the mirrored
 // wings, and the butterfly that nothing hits.
-#include "KindsFixture.h"
+#include "EnemyFixture.h"
 
 #include "world/objects/FlyingInsects.h"
 
@@ -10,8 +10,9 @@ namespace {
 
 constexpr float Pi = 3.14159265f;
 
-class FlyingInsects : public KindsFixture {
+class FlyingInsects : public EnemyFixture {
 protected:
+    FlyingInsects() : EnemyFixture(Models::GeneratedLevel) {}
     static const FlyerWings& WingsOf(const EnemyObject& o)
     {
         if (auto* s = dynamic_cast<const Strekozoid*>(&o))
@@ -63,7 +64,7 @@ TEST_F(FlyingInsects, ADragonflyRisesTurnsToHeadingZeroAimsAndFiresAVolley)
 
     const float ground = o.position.y;
     Step(o);
-    EXPECT_EQ(spy->Count(SfxStrekozoidWings), 1);
+    EXPECT_EQ(sounds.Count(SfxStrekozoidWings), 1);
     EXPECT_FLOAT_EQ(o.position.y, ground + 20 * 0.02f);
     EXPECT_FLOAT_EQ(o.rotation.y, 0.5f - 3 * 0.02f);
     ExpectMirroredWings(o);
@@ -77,7 +78,7 @@ TEST_F(FlyingInsects, ADragonflyRisesTurnsToHeadingZeroAimsAndFiresAVolley)
     // The bee off to the right: the volley comes when the timer passes 2 s, after a turn
     // that stops on the first frame past the aim.
     PlayerPosition = {80, 25, 50};
-    spy->Clear();
+    sounds.Clear();
     int frames = 0;
     while (o.phase == 0 && frames < 100) {
         Step(o);
@@ -102,7 +103,7 @@ TEST_F(FlyingInsects, ADragonflyRisesTurnsToHeadingZeroAimsAndFiresAVolley)
     EXPECT_LT(headings[n - 2], aim);
     EXPECT_GE(headings[n - 3], aim);
     EXPECT_EQ(o.angularVelocity.y, 0.0f);
-    EXPECT_EQ(spy->Count(SfxEnemyGun01), 1);
+    EXPECT_EQ(sounds.Count(SfxEnemyGun01), 1);
     for (int i = PlayerShotSlots; i < ShotSlotCount; ++i) {
         const ShotRecord& s = ShotSystem::records[i];
         if (!s.used)
@@ -134,12 +135,12 @@ TEST_F(FlyingInsects, AFullShotPoolRefusesTheVolleySilentlyWhileItsSoundPlaysAnd
         ASSERT_EQ(UsedShots(ShotSideEnemy), 32);
         ScrollPosition.z = 100; // the flyer in its zone, 100 ahead
         PlayerPosition = {-60, 25, 110};
-        spy->Clear();
+        sounds.Clear();
         bool fired = false;
         for (int frame = 0; frame < 400 && !fired; ++frame) {
             int armed = o.subPhase;
             Step(o);
-            fired = spy->Count(SfxEnemyGun01) == 1;
+            fired = sounds.Count(SfxEnemyGun01) == 1;
             if (fired) {
                 EXPECT_NE(armed, 0);
                 EXPECT_EQ(o.subPhase, 1); // the dart re-armed and started at once, 100 ahead
@@ -215,13 +216,13 @@ TEST_F(FlyingInsects, ShotOffItFliesAwayUpwardWithItsWingsBeating)
         WorkingPlayerState.kills = 0;
         EnemyObject& o = Make(c.typeId, {0, 40, 300}); // too far ahead to dart
         Step(o, 2);
-        spy->Clear();
+        sounds.Clear();
         ASSERT_GT(ShootOff(o, 0), 0);
         EXPECT_EQ(WorkingPlayerState.kills, 1);
         EXPECT_EQ(o.state, EnemyDying);
         EXPECT_EQ(o.step, 1); // the flight began in the same frame
         EXPECT_EQ(LevelStatistics.NumSleepEnemy, 1);
-        EXPECT_EQ(spy->Count(c.sound), 1);
+        EXPECT_EQ(sounds.Count(c.sound), 1);
         EXPECT_EQ(o.collisionChecks, 0);
         EXPECT_EQ(o.velocity.y, 100.0f);
         EXPECT_GE(o.velocity.x, c.sidewaysLow);
@@ -249,7 +250,7 @@ TEST_F(FlyingInsects, TouchingTheBodyCostsItsTakeThroughTheBeeAndSendsItAway)
     Step(o);
     EXPECT_FLOAT_EQ(WorkingPlayerState.levelHoney, 100.0f - take);
     EXPECT_EQ(LevelStatistics.NumLoseHoney, -take);
-    EXPECT_EQ(spy->Count(SfxBeeToBadMush), 1);
+    EXPECT_EQ(sounds.Count(SfxBeeToBadMush), 1);
     EXPECT_EQ(o.state, EnemyDying);
     EXPECT_EQ(WorkingPlayerState.kills, 0);
 }
@@ -292,7 +293,7 @@ TEST_F(FlyingInsects, AButterflyRisesHigherNeverFiresAndNothingHitsIt)
     ASSERT_TRUE(StepUntilState(o, EnemyActing, 400));
     EXPECT_GE(o.position.y, 60.0f);
     EXPECT_EQ(o.rotation.y, 0.0f);
-    EXPECT_TRUE(spy->Played().empty()); // a silent rise
+    EXPECT_TRUE(sounds.Played().empty()); // a silent rise
 
     // It darts from point to point around the view's middle without end.
     PlayerPosition = PartAt(o, 0);
@@ -313,7 +314,7 @@ TEST_F(FlyingInsects, AButterflyRisesHigherNeverFiresAndNothingHitsIt)
     EXPECT_GE(darts, 3);
     EXPECT_NEAR(widest, 0.4f, 1e-5f);
     EXPECT_EQ(UsedShots(ShotSideEnemy), 0);
-    EXPECT_EQ(spy->Count(SfxEnemyGun01), 0);
+    EXPECT_EQ(sounds.Count(SfxEnemyGun01), 0);
     EXPECT_FLOAT_EQ(WorkingPlayerState.levelHoney, 100.0f);
     EXPECT_EQ(o.state, EnemyActing);
 }

@@ -1,18 +1,18 @@
 // The shop point: set up as the game processor sets it up, it opens the shop the first time
 // the bee is over it (by x and z only, at once if the bee is there from the start), lets shots
 // through, costs no honey, and turns its sign until it is reached.
-#include "ObjectFixture.h"
+#include "EnemyFixture.h"
 
-#include "screens/OverlayState.h"
+#include "world/ScreenFlags.h"
 #include "world/objects/ShopPoint.h"
 
 namespace {
 
-class ShopPointTest : public ObjectFixture {
+class ShopPointTest : public EnemyFixture {
 protected:
     void SetUp() override
     {
-        ObjectFixture::SetUp();
+        EnemyFixture::SetUp();
         OverlayState = OverlayPlay;
         point.Setup(2, 0, 0.0f, 0.0f, 1000.0f, 0.2f, 0.0f, 0.1f, 1001);
         point.boundsLow = {-190.0f, 0.0f, 900.0f};
@@ -28,7 +28,7 @@ protected:
     {
         point.Release();
         OverlayState = OverlayPlay;
-        ObjectFixture::TearDown();
+        EnemyFixture::TearDown();
     }
     void Frames(int n)
     {
@@ -101,7 +101,7 @@ TEST_F(ShopPointTest, ShotsPassAndTheBeeLosesNoHoney)
 {
     Frames(2);
     WorkingPlayerState.levelHoney = 50;
-    const int shot = Shoot({0.0f, 10.0f, 1000.0f});
+    const int shot = ShootAt({0.0f, 10.0f, 1000.0f});
     ASSERT_GE(shot, 0);
     PlayerPosition = {-100.0f, 25.0f, 950.0f};
     Frames(1);

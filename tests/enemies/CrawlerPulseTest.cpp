@@ -1,6 +1,6 @@
 // The crawlers' second part at the top of its swings: the frame that reaches the top of the
 // pulse or of the chew turns it and already swings it back, and the chew bites on that frame.
-#include "KindFixture.h"
+#include "EnemyFixture.h"
 
 #include "world/objects/Flower.h"
 
@@ -9,11 +9,11 @@ namespace {
 constexpr int SnailType = 464;
 constexpr int CaterpillarType = 478;
 
-class CrawlerSwing : public KindFixture {
+class CrawlerSwing : public EnemyFixture {
 protected:
     void SetUp() override
     {
-        KindFixture::SetUp();
+        EnemyFixture::SetUp();
         WriteEnemyIni("[EN_SNAIL_01]\nhave=15\ntake=5\neat=10\n[EN_CATERPILLAR_01]\nhave=20\ntake=6\n"
                       "[EN_FLOWER_01]\ngive=12\nhave=100\n");
         UseEveryKindsMesh();

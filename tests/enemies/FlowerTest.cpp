@@ -1,6 +1,6 @@
 // Flowers: their honey from Enemy.ini, pollination by the bee's shots up to the capacity, the
 // collection by the bee, the gauge that floats above them, and the withering when eaten empty.
-#include "KindFixture.h"
+#include "EnemyFixture.h"
 
 #include "world/objects/Flower.h"
 
@@ -14,11 +14,11 @@ const char* const FlowerIni = "[EN_FLOWER_01]\ngive=12\nhave=40\n"
                               "[EN_FLOWER_11]\ngive=17\nhave=63\n"
                               "[EN_FLOWER_20]\ngive=9\nhave=30\n";
 
-class FlowerTest : public KindFixture {
+class FlowerTest : public EnemyFixture {
 protected:
     void SetUp() override
     {
-        KindFixture::SetUp();
+        EnemyFixture::SetUp();
         WriteEnemyIni(FlowerIni);
         UseEveryKindsMesh();
     }

@@ -3,7 +3,7 @@
 // not, land and leave blob shadows that are given back; the small props' broken models,
 // shadows and bonuses; the falling prop's holder, fall and shatter; the crossing prop's
 // entry from the side and its load hit only near the middle; the drifters and the scenery.
-#include "KindsFixture.h"
+#include "EnemyFixture.h"
 
 #include "engine/LightManager.h"
 #include "world/objects/Props.h"
@@ -36,8 +36,9 @@ const std::vector<int>& CodesOf(const EnemyObject& o)
     return dynamic_cast<const Heard<Kind>&>(o).codes;
 }
 
-class Props : public KindsFixture {
+class Props : public EnemyFixture {
 protected:
+    Props() : EnemyFixture(Models::GeneratedLevel) {}
     template <class Kind>
     EnemyObject& MakeHeardOne(int typeId, V at, V rotation = {}, int modelOf = 0)
     {
@@ -195,7 +196,7 @@ TEST_F(Props, TouchedABreakablePropCostsItsTakeAndBreaks)
     PlayerPosition = PartAt(o, 0);
     Step(o);
     EXPECT_FLOAT_EQ(WorkingPlayerState.levelHoney, 50.0f);
-    EXPECT_EQ(spy->Count(SfxBeeToBadMush), 1);
+    EXPECT_EQ(sounds.Count(SfxBeeToBadMush), 1);
     EXPECT_EQ(o.state, EnemyDying);
     EXPECT_EQ(o.parts[1].visible, 1); // the one-part types throw part 1 as their first piece
     EXPECT_EQ(WorkingPlayerState.kills, 0);
@@ -285,7 +286,7 @@ TEST_F(Props, TouchedASmallBreakablePropCostsItsTakeAndBreaks)
         SCOPED_TRACE(c.typeId);
         ClearLevelStatistics();
         WorkingPlayerState.levelHoney = 100;
-        spy->Clear();
+        sounds.Clear();
         EnemyObject& o = Make(c.typeId, {-30, 0, 100}, {}, BadMushroomModel);
         Step(o, 2);
         ASSERT_EQ(o.state, EnemyActing);
@@ -296,7 +297,7 @@ TEST_F(Props, TouchedASmallBreakablePropCostsItsTakeAndBreaks)
         EXPECT_EQ(o.parts[0].visible, 0);
         EXPECT_FLOAT_EQ(WorkingPlayerState.levelHoney, 100.0f - c.take);
         EXPECT_EQ(LevelStatistics.NumLoseHoney, -c.take);
-        EXPECT_EQ(spy->Count(SfxBeeToBadMush), 1);
+        EXPECT_EQ(sounds.Count(SfxBeeToBadMush), 1);
         EXPECT_EQ(WorkingPlayerState.kills, 0);
         EXPECT_EQ(UsedShadows() - shadows, c.shadow);
         if (c.shadow) { // under the prop, not at the world's origin

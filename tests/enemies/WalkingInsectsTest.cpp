@@ -1,6 +1,6 @@
 // The walking insects: their values by type, the wake-up window, the turn to the bee that
 // ends in a volley, the sidestep, the death jump with its bonus and the ZZZ sleep.
-#include "KindFixture.h"
+#include "EnemyFixture.h"
 
 #include "world/objects/WalkingInsects.h"
 
@@ -17,11 +17,11 @@ const char* const WalkerIni = "[EN_BUG_EARTH_01]\nhave=15\ntake=5\n[EN_BUG_EARTH
 // One type of each kind.
 const int Kinds[] = {486, 502, 524, 350};
 
-class WalkingInsectsTest : public KindFixture {
+class WalkingInsectsTest : public EnemyFixture {
 protected:
     void SetUp() override
     {
-        KindFixture::SetUp();
+        EnemyFixture::SetUp();
         WriteEnemyIni(WalkerIni);
         UseEveryKindsMesh();
     }

@@ -1,7 +1,7 @@
 // Numbers at the ends of what an INI file can say: every reader keeps what it reads inside the
 // range its use carries, so that the hits, touches, collections and pick-ups built on them stay
 // defined (under the sanitizers an overflow aborts the test).
-#include "KindFixture.h"
+#include "EnemyFixture.h"
 
 #include "world/LevelIni.h"
 #include "world/objects/CaterpillarAndSnail.h"
@@ -18,11 +18,11 @@ const char* const Extremes[] = {"-2147483648", "2147483647", "-99999999999", "99
 
 bool Negative(const std::string& text) { return text[0] == '-'; }
 
-class IniExtremesTest : public KindFixture {
+class IniExtremesTest : public EnemyFixture {
 protected:
     void SetUp() override
     {
-        KindFixture::SetUp();
+        EnemyFixture::SetUp();
         dir.MakeDir("DATA/Player");
         UseEveryKindsMesh();
     }
@@ -30,7 +30,7 @@ protected:
     {
         ShotSystem::Destroy();
         BonusSistem::Destroy();
-        KindFixture::TearDown();
+        EnemyFixture::TearDown();
     }
 
     // Every key of every INI file the game reads, set to one text.

@@ -1,6 +1,6 @@
 // The counts a level adds to and the ones a profile brings stop at the ends of the int range
 // instead of wrapping round, and a flower never hands over less than nothing.
-#include "KindFixture.h"
+#include "EnemyFixture.h"
 
 #include "world/objects/Flower.h"
 
@@ -10,11 +10,11 @@ namespace {
 
 using V = mathx::Vector3;
 
-class HoneySumsTest : public KindFixture {
+class HoneySumsTest : public EnemyFixture {
 protected:
     void SetUp() override
     {
-        KindFixture::SetUp();
+        EnemyFixture::SetUp();
         WriteEnemyIni("[EN_BUG_EARTH_01]\nhave=15\ntake=5\n[EN_FLOWER_01]\ngive=12\nhave=40\n");
         UseEveryKindsMesh();
     }

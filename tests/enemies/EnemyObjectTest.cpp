@@ -1,7 +1,7 @@
 // The enemy-layer base: what Setup leaves, the state machine's first frames, the hit tests
 // of the bee's shots and of the bee in each collision mode, firing from the muzzles, the
 // motion step and the Enemy.ini convention.
-#include "ObjectFixture.h"
+#include "EnemyFixture.h"
 
 #include "engine/LightManager.h"
 #include "harness/SoundSpy.h"
@@ -13,7 +13,14 @@ namespace {
 
 using V = mathx::Vector3;
 
-class EnemyObjectTest : public ObjectFixture {};
+class EnemyObjectTest : public EnemyFixture {
+protected:
+    void SetUp() override
+    {
+        EnemyFixture::SetUp();
+        PlayerRadius = 5.0f; // a small bee: the contact cases sit on the parts' edges
+    }
+};
 
 TEST_F(EnemyObjectTest, SetupLeavesEveryPartHiddenDeadAndPosedAsTheObject)
 {
@@ -56,11 +63,11 @@ TEST_F(EnemyObjectTest, SetupLeavesEveryPartHiddenDeadAndPosedAsTheObject)
 
 TEST_F(EnemyObjectTest, TheFirstUpdateOnlyWakesTheObject)
 {
-    Build({0, 0, 100}, {Cube()}, {-10, 0, -10}, {10, 20, 10});
+    Build({0, 0, 100}, {shapes::Cube()}, {-10, 0, -10}, {10, 20, 10});
     probe.state = EnemyNew;
     probe.active = 0;
     probe.collisionChecks = 0;
-    int slot = Shoot({0, 10, 100});
+    int slot = ShootAt({0, 10, 100});
     probe.Update();
     EXPECT_EQ(probe.active, 1);
     EXPECT_EQ(probe.collisionChecks, 1);
@@ -75,7 +82,7 @@ TEST_F(EnemyObjectTest, TheFirstUpdateOnlyWakesTheObject)
 
 TEST_F(EnemyObjectTest, EachStateRunsItsOperationAndAnyOtherValueNothing)
 {
-    Build({0, 0, 100}, {Cube()}, {-10, 0, -10}, {10, 20, 10});
+    Build({0, 0, 100}, {shapes::Cube()}, {-10, 0, -10}, {10, 20, 10});
     const struct {
         int state;
         const char* call;
@@ -95,17 +102,17 @@ TEST_F(EnemyObjectTest, EachStateRunsItsOperationAndAnyOtherValueNothing)
 
 TEST_F(EnemyObjectTest, APartLeftAtZeroHealthStaysAliveTheNextHitShootsItOff)
 {
-    Build({0, 0, 100}, {Cube(), Cube({30, 10, 0})}, {-10, 0, -10}, {40, 20, 10});
+    Build({0, 0, 100}, {shapes::Cube(), shapes::Cube({30, 10, 0})}, {-10, 0, -10}, {40, 20, 10});
     probe.parts[1].health = 10; // two shots of 5 leave it at 0
     for (int shot = 0; shot < 2; ++shot) {
-        Shoot({30, 10, 100});
+        ShootAt({30, 10, 100});
         probe.CheckCollisions();
     }
     EXPECT_EQ(probe.parts[1].health, 0);
     EXPECT_EQ(probe.parts[1].alive, 1);
     EXPECT_EQ(probe.parts[1].visible, 1);
 
-    Shoot({30, 10, 100});
+    ShootAt({30, 10, 100});
     probe.CheckCollisions();
     EXPECT_EQ(probe.parts[1].alive, 0);
     EXPECT_EQ(probe.parts[1].visible, 0);
@@ -120,11 +127,11 @@ TEST_F(EnemyObjectTest, APartLeftAtZeroHealthStaysAliveTheNextHitShootsItOff)
 TEST_F(EnemyObjectTest, ShootingOffPartZeroCountsAKillAndDiesInTheSameFrame)
 {
     LightManager::Init();
-    Build({0, 0, 100}, {Cube()}, {-10, 0, -10}, {10, 20, 10});
+    Build({0, 0, 100}, {shapes::Cube()}, {-10, 0, -10}, {10, 20, 10});
     probe.parts[0].health = 3;
     probe.phase = probe.step = 4;
     probe.timer = 1.0f;
-    Shoot({0, 10, 100});
+    ShootAt({0, 10, 100});
     probe.Update();
     EXPECT_EQ(probe.state, EnemyDying);
     EXPECT_EQ(WorkingPlayerState.kills, 1);
@@ -138,10 +145,10 @@ TEST_F(EnemyObjectTest, ShootingOffPartZeroCountsAKillAndDiesInTheSameFrame)
 
 TEST_F(EnemyObjectTest, AShotHitsOnlyTheLowestAliveOfTheOverlappingPartsAndIsSpentEvenIfItSurvives)
 {
-    Build({0, 0, 100}, {Cube(), Cube(), Cube()}, {-10, 0, -10}, {10, 20, 10});
+    Build({0, 0, 100}, {shapes::Cube(), shapes::Cube(), shapes::Cube()}, {-10, 0, -10}, {10, 20, 10});
     probe.parts[0].alive = 0;
-    int slot = Shoot({0, 10, 100});
-    Shoot({0, 10, 105}); // a second shot in the same frame takes the same part
+    int slot = ShootAt({0, 10, 100});
+    ShootAt({0, 10, 105}); // a second shot in the same frame takes the same part
     probe.CheckCollisions();
     EXPECT_EQ(ShotSystem::records[slot].used, 0);
     EXPECT_EQ(probe.parts[0].health, 10);
@@ -176,8 +183,8 @@ TEST_F(EnemyObjectTest, ShotTestsAtTheEdgesOfEachCollisionMode)
         {7, {0, 10, 100}, false},
     };
     for (const auto& c : cases) {
-        Build({0, 0, 100}, {Cube()}, {-10, 0, -10}, {10, 20, 10}, c.mode);
-        int slot = Shoot(c.shot);
+        Build({0, 0, 100}, {shapes::Cube()}, {-10, 0, -10}, {10, 20, 10}, c.mode);
+        int slot = ShootAt(c.shot);
         probe.CheckCollisions();
         EXPECT_EQ(ShotSystem::records[slot].used == 0, c.hit)
             << "mode " << c.mode << " at " << c.shot.x << " " << c.shot.y << " " << c.shot.z;
@@ -188,11 +195,11 @@ TEST_F(EnemyObjectTest, ShotTestsAtTheEdgesOfEachCollisionMode)
 
 TEST_F(EnemyObjectTest, TheBoxDoesNotTurnWithTheObject)
 {
-    Build({0, 0, 100}, {{{-30, 0, -2}, {30, 20, 2}, {0, 10, 0}, 30}}, {-30, 0, -30}, {30, 20, 30});
+    Build({0, 0, 100}, {{{-30, 0, -2}, {30, 20, 2}, 0, 0, 30}}, {-30, 0, -30}, {30, 20, 30});
     probe.rotation.y = 1.5707963f; // a quarter turn: the model now lies along z
     probe.world = PlacementMatrix(probe.rotation, probe.position);
-    int alongX = Shoot({25, 10, 100});
-    int alongZ = Shoot({0, 10, 125});
+    int alongX = ShootAt({25, 10, 100});
+    int alongZ = ShootAt({0, 10, 125});
     probe.CheckCollisions();
     EXPECT_EQ(ShotSystem::records[alongX].used, 0);
     EXPECT_EQ(ShotSystem::records[alongZ].used, 1);
@@ -201,7 +208,7 @@ TEST_F(EnemyObjectTest, TheBoxDoesNotTurnWithTheObject)
 TEST_F(EnemyObjectTest, TouchingKillsEveryTouchedPartAndCostsItsTakeEachTime)
 {
     harness::SoundSpy sounds;
-    Build({0, 0, 100}, {Cube(), Cube(), Cube({100, 10, 0})}, {-10, 0, -10}, {110, 20, 10});
+    Build({0, 0, 100}, {shapes::Cube(), shapes::Cube(), shapes::Cube({100, 10, 0})}, {-10, 0, -10}, {110, 20, 10});
     probe.parts[1].take = 4;
     WorkingPlayerState.levelHoney = 50.0f;
     PlayerPosition = {0, 500, 100}; // far above: the box mode ignores height
@@ -222,7 +229,7 @@ TEST_F(EnemyObjectTest, TouchingKillsEveryTouchedPartAndCostsItsTakeEachTime)
 
 TEST_F(EnemyObjectTest, AProtectedBeeLosesNoHoneyButTheTouchedPartStillDies)
 {
-    Build({0, 0, 100}, {Cube()}, {-10, 0, -10}, {10, 20, 10});
+    Build({0, 0, 100}, {shapes::Cube()}, {-10, 0, -10}, {10, 20, 10});
     WorkingPlayerState.levelHoney = 3.0f;
     Player::repairing = 1;
     PlayerPosition = {0, 25, 100};
@@ -256,7 +263,7 @@ TEST_F(EnemyObjectTest, BeeContactAtTheEdgesOfEachMode)
         {CollisionNone, {0, 10, 100}, false},
     };
     for (const auto& c : cases) {
-        Build({0, 0, 100}, {Cube()}, {-10, 0, -10}, {10, 20, 10}, c.mode);
+        Build({0, 0, 100}, {shapes::Cube()}, {-10, 0, -10}, {10, 20, 10}, c.mode);
         PlayerPosition = c.bee;
         probe.CheckCollisions();
         EXPECT_EQ(probe.parts[0].alive == 0, c.touched)
@@ -267,7 +274,7 @@ TEST_F(EnemyObjectTest, BeeContactAtTheEdgesOfEachMode)
 
 TEST_F(EnemyObjectTest, ATriggerPreparesOnEveryFrameTheBeeIsOverItButNeverWhenBeaten)
 {
-    Build({0, 0, 100}, {Cube()}, {-10, 0, -10}, {10, 20, 10}, CollisionTrigger);
+    Build({0, 0, 100}, {shapes::Cube()}, {-10, 0, -10}, {10, 20, 10}, CollisionTrigger);
     PlayerPosition = {5, 25, 95};
     probe.state = EnemyActing;
     probe.Update();
@@ -289,10 +296,10 @@ TEST_F(EnemyObjectTest, ATriggerPreparesOnEveryFrameTheBeeIsOverItButNeverWhenBe
 
 TEST_F(EnemyObjectTest, AHittableCountBeyondThePartsTestsOnlyThePartsThere)
 {
-    Build({0, 0, 100}, {Cube(), Cube()}, {-10, 0, -10}, {10, 20, 10});
+    Build({0, 0, 100}, {shapes::Cube(), shapes::Cube()}, {-10, 0, -10}, {10, 20, 10});
     probe.parts[0].alive = probe.parts[1].alive = 0;
     probe.hittableCount = 6; // what the kind asks for; the mesh had two
-    int slot = Shoot({0, 10, 100});
+    int slot = ShootAt({0, 10, 100});
     PlayerPosition = {0, 25, 100};
     probe.CheckCollisions();
     EXPECT_EQ(ShotSystem::records[slot].used, 1);
@@ -307,7 +314,7 @@ TEST_F(EnemyObjectTest, AHittableCountBeyondThePartsTestsOnlyThePartsThere)
 TEST_F(EnemyObjectTest, EveryMuzzleOfTheKeyFiresOneShotAlongTheHeading)
 {
     ShotSystem::speed[ShotEnemyGun02] = -100.0f;
-    Build({0, 0, 200}, {Cube()}, {-10, 0, -10}, {10, 20, 10}, CollisionBox, 3);
+    Build({0, 0, 200}, {shapes::Cube()}, {-10, 0, -10}, {10, 20, 10}, CollisionBox, 3);
     probe.attachPoints[0] = {4, -5, 12, 3};
     probe.attachPoints[1] = {3, 0, 12, 3};
     probe.attachPoints[2] = {4, 5, 12, 3};
@@ -339,7 +346,7 @@ TEST_F(EnemyObjectTest, EveryMuzzleOfTheKeyFiresOneShotAlongTheHeading)
 
 TEST_F(EnemyObjectTest, IntegrateMovesThePositionTheBoundsAndTheMatrix)
 {
-    Build({0, 0, 100}, {Cube()}, {-10, 0, -10}, {10, 20, 10});
+    Build({0, 0, 100}, {shapes::Cube()}, {-10, 0, -10}, {10, 20, 10});
     probe.velocity = {10, 0, -50};
     probe.angularVelocity = {0, 1, 0};
     FrameSeconds = 0.5f;

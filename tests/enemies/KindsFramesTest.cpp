@@ -2,7 +2,7 @@
 // a dragonfly's volley in the air, and broken things with their pieces in flight and then
 // lying in their blob shadows. Each frame is kept under build/frames for a person to look at,
 // and is checked to show the kinds (the same view with them hidden differs) in no magenta.
-#include "KindsFixture.h"
+#include "EnemyFixture.h"
 
 #include "engine/Graphics.h"
 #include "play/FrameShowing.h"
@@ -17,8 +17,9 @@ struct Placement {
     int modelOf = 0;
 };
 
-class KindsFrames : public KindsFixture {
+class KindsFrames : public EnemyFixture {
 protected:
+    KindsFrames() : EnemyFixture(Models::GeneratedLevel) {}
     // The start cell's enemy layer replaced by the placements, populated afresh.
     void Populate(const std::vector<Placement>& placements)
     {
@@ -49,14 +50,14 @@ protected:
 
     void Fly(int frames)
     {
-        game.DrawFrames(false);
-        game.RunFrames(frames);
+        generated->DrawFrames(false);
+        generated->RunFrames(frames);
     }
 
     // The next frame kept, every object of the cell in it: the share of the pixels they change.
     double Capture(const std::string& name)
     {
-        return KeepFrameShowing(game, std::vector<EnemyObject*>(cell->enemyObjects, cell->enemyObjects + cell->enemyCount),
+        return KeepFrameShowing(*generated, std::vector<EnemyObject*>(cell->enemyObjects, cell->enemyObjects + cell->enemyCount),
                                 name);
     }
 

@@ -1,6 +1,6 @@
 // The crawlers: their values by type, the flower they choose, the turn and the crawl toward it,
 // the snail's bites, the caterpillar's volleys, the shrinking death and the sleep.
-#include "KindFixture.h"
+#include "EnemyFixture.h"
 
 #include "world/objects/CaterpillarAndSnail.h"
 #include "world/objects/Flower.h"
@@ -17,11 +17,11 @@ const char* const CrawlerIni = "[EN_SNAIL_01]\nhave=15\ntake=5\neat=10\n[EN_SNAI
 constexpr int SnailType = 464;
 constexpr int CaterpillarType = 478;
 
-class CrawlerTest : public KindFixture {
+class CrawlerTest : public EnemyFixture {
 protected:
     void SetUp() override
     {
-        KindFixture::SetUp();
+        EnemyFixture::SetUp();
         WriteEnemyIni(CrawlerIni);
         UseEveryKindsMesh();
     }

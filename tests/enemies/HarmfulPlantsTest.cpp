@@ -1,14 +1,15 @@
 // The harmful plants on the generated models: the flytrap's bite and its mouth, the stings of
 // the bad mushrooms and the sundew, each once and straight from the honey, the burst of a
 // head shot off, and the harmless mushrooms' bonuses.
-#include "KindsFixture.h"
+#include "EnemyFixture.h"
 
 #include "world/objects/HarmfulPlants.h"
 
 namespace {
 
-class HarmfulPlants : public KindsFixture {
+class HarmfulPlants : public EnemyFixture {
 protected:
+    HarmfulPlants() : EnemyFixture(Models::GeneratedLevel) {}
     // A plant at (0, 0, 100), stepped into its acting state.
     EnemyObject& Standing(int typeId, int modelOf = 0)
     {
@@ -38,7 +39,7 @@ TEST_F(HarmfulPlants, AFlytrapBitesOnceShutsItsMouthFrameByFrameAndNeverBursts)
     EXPECT_EQ(WorkingPlayerState.countersChanged, 1);
     EXPECT_EQ(HutFlashActive, 1);
     EXPECT_EQ(LevelStatistics.NumLoseHoney, 0);
-    EXPECT_EQ(spy->Played(), std::vector<int>{SfxBeeToBadMush});
+    EXPECT_EQ(sounds.Played(), std::vector<int>{SfxBeeToBadMush});
     EXPECT_EQ(o.parts[0].visible, 0);
     EXPECT_EQ(o.parts[0].alive, 0);
     EXPECT_EQ(o.parts[2].visible, 1); // the first mouth frame at once
@@ -95,10 +96,10 @@ TEST_F(HarmfulPlants, EachStingCostsItsTakeOnceAndOnlyTheBadMushroomsOtherThan33
         EnemyObject& o = Standing(c.typeId, c.modelOf);
         const int take = c.section ? EnemyObject::ReadEnemyIni(c.section, "take") : 20;
         EXPECT_EQ(o.parts[0].health, c.section ? EnemyObject::ReadEnemyIni(c.section, "have") : 100);
-        spy->Clear();
+        sounds.Clear();
         BeeOnHead(o);
         Step(o);
-        EXPECT_EQ(spy->Played(), c.sounds);
+        EXPECT_EQ(sounds.Played(), c.sounds);
         EXPECT_EQ(o.state, c.state);
         EXPECT_EQ(o.parts[0].visible, c.headVisible);
         EXPECT_EQ(o.parts[0].alive, 0);
@@ -160,7 +161,7 @@ TEST_F(HarmfulPlants, AFlytrapShotInTheHeadBurstsAndItsPiecesFallToTheGround)
     EXPECT_EQ(o.step, 1);
     EXPECT_EQ(o.collisionChecks, 0);
     EXPECT_EQ(LevelStatistics.NumDeadMushroom, 1);
-    EXPECT_EQ(spy->Count(SfxBadMushDestroy), 1);
+    EXPECT_EQ(sounds.Count(SfxBadMushDestroy), 1);
     EXPECT_EQ(o.parts[0].visible, 0);
     EXPECT_EQ(o.parts[1].visible, 1); // the stalk stays
     std::vector<V> start;
@@ -195,7 +196,7 @@ TEST_F(HarmfulPlants, AFlytrapShotInTheHeadBurstsAndItsPiecesFallToTheGround)
     }
     Step(o, 10);
     EXPECT_EQ(LevelStatistics.NumDeadMushroom, 1);
-    EXPECT_EQ(spy->Count(SfxBadMushDestroy), 1);
+    EXPECT_EQ(sounds.Count(SfxBadMushDestroy), 1);
 }
 
 TEST_F(HarmfulPlants, BurstPiecesThatStartOnTheGroundNeverMove)

@@ -1,4 +1,4 @@
-#include "MeshFiles.h"
+#include "harness/MeshFiles.h"
 
 #include <cstring>
 
