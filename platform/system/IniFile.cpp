@@ -80,6 +80,10 @@ void Parse(std::string_view text, std::vector<IniSection>& sections)
     }
 }
 
+// The game's INI files hold a few kilobytes of keys; a reader of a bigger one is reading
+// something else.
+constexpr size_t MaxIniFileBytes = size_t{1} << 20;
+
 const IniCacheEntry& Load(std::string_view file)
 {
     std::string resolved = ResolvePath(file);
@@ -94,7 +98,7 @@ const IniCacheEntry& Load(std::string_view file)
     entry.size = -1;
     if (exists) {
         std::string text;
-        if (ReadWholeFile(resolved, text)) {
+        if (ReadWholeFile(resolved, text, MaxIniFileBytes)) {
             Parse(text, entry.sections);
             entry.size = st.st_size;
             entry.mtime = st.st_mtim.tv_sec;

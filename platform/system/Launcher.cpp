@@ -5,6 +5,9 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <strings.h>
+
+#include <cctype>
+#include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +17,9 @@ namespace plat {
 
 namespace {
 LaunchSink g_launchSink;
+
+// An Internet shortcut is a few lines; the address in it is far shorter than this.
+constexpr size_t MaxUrlFileBytes = size_t{64} << 10;
 
 std::string TrimLine(std::string s)
 {
@@ -63,16 +69,37 @@ bool IsAcceptableUrl(const std::string& url)
     bool https = url.size() > 8 && ::strncasecmp(url.c_str(), "https://", 8) == 0;
     if (!http && !https)
         return false;
-    for (unsigned char c : url)
-        if (c <= 32 || c >= 127)
+    // Only what a URL may hold: unreserved, reserved and "%" with two hex digits. The opener
+    // is a shell script on most desktops, so nothing else may reach it.
+    static const char kUrlChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
+                                    "-._~:/?#[]@!$&'()*+,;=%";
+    for (size_t i = 0; i < url.size(); ++i) {
+        char c = url[i];
+        if (c == '\0' || std::strchr(kUrlChars, c) == nullptr)
             return false;
+        if (c == '%' && (i + 2 >= url.size() || !std::isxdigit(static_cast<unsigned char>(url[i + 1])) ||
+                         !std::isxdigit(static_cast<unsigned char>(url[i + 2]))))
+            return false;
+    }
     return true;
 }
+
+namespace {
+
+std::string Accepted(const char* path, const std::string& url)
+{
+    if (IsAcceptableUrl(url))
+        return url;
+    ReportRefusedFile(path, "the address is no plain web address, not opened");
+    return {};
+}
+
+} // namespace
 
 std::string ReadUrlFile(const char* path)
 {
     std::string text;
-    if (!path || !ReadWholeFile(path, text))
+    if (!path || !ReadWholeFile(path, text, MaxUrlFileBytes))
         return {};
     std::string firstLine;
     size_t pos = 0;
@@ -89,10 +116,10 @@ std::string ReadUrlFile(const char* path)
         }
         if (line.size() > 4 && ::strncasecmp(line.c_str(), "URL=", 4) == 0) {
             std::string url = TrimLine(line.substr(4));
-            return IsAcceptableUrl(url) ? url : std::string();
+            return Accepted(path, url);
         }
     }
-    return IsAcceptableUrl(firstLine) ? firstLine : std::string();
+    return Accepted(path, firstLine);
 }
 
 bool OpenUrlFile(const char* path)

@@ -1,7 +1,8 @@
 #pragma once
 // The optional hand-offs to the desktop: a ".url" shortcut opened with the desktop's handler.
-// Only http:// and https:// addresses of printable characters are handed on, as one argument
-// of an argument vector, never through a shell. Programs named by the data are never started.
+// Only http:// and https:// addresses made of the characters a URL may hold (RFC 3986) are
+// handed on, as one argument of an argument vector, never through a shell; a refused one is
+// reported to the refusal sink. Programs named by the data are never started.
 #include <functional>
 #include <string>
 #include <vector>
