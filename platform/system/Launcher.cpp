@@ -84,23 +84,8 @@ bool IsAcceptableUrl(const std::string& url)
     return true;
 }
 
-namespace {
-
-std::string Accepted(const char* path, const std::string& url)
+std::string UrlFromShortcutText(const std::string& text)
 {
-    if (IsAcceptableUrl(url))
-        return url;
-    ReportRefusedFile(path, "the address is no plain web address, not opened");
-    return {};
-}
-
-} // namespace
-
-std::string ReadUrlFile(const char* path)
-{
-    std::string text;
-    if (!path || !ReadWholeFile(path, text, MaxUrlFileBytes))
-        return {};
     std::string firstLine;
     size_t pos = 0;
     bool first = true;
@@ -116,10 +101,21 @@ std::string ReadUrlFile(const char* path)
         }
         if (line.size() > 4 && ::strncasecmp(line.c_str(), "URL=", 4) == 0) {
             std::string url = TrimLine(line.substr(4));
-            return Accepted(path, url);
+            return IsAcceptableUrl(url) ? url : std::string();
         }
     }
-    return Accepted(path, firstLine);
+    return IsAcceptableUrl(firstLine) ? firstLine : std::string();
+}
+
+std::string ReadUrlFile(const char* path)
+{
+    std::string text;
+    if (!path || !ReadWholeFile(path, text, MaxUrlFileBytes))
+        return {};
+    std::string url = UrlFromShortcutText(text);
+    if (url.empty())
+        ReportRefusedFile(path, "the address is no plain web address, not opened");
+    return url;
 }
 
 bool OpenUrlFile(const char* path)

@@ -12,6 +12,8 @@ namespace plat {
 // Reads the address from a ".url" file (its "URL=" line, or a bare first line).
 // Empty when the file holds no acceptable address.
 std::string ReadUrlFile(const char* path);
+// The same from the file's text, reporting nothing.
+std::string UrlFromShortcutText(const std::string& text);
 bool IsAcceptableUrl(const std::string& url);
 
 // Opens the address of the ".url" file with the desktop's opener, detached.
