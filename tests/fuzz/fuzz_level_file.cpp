@@ -2,54 +2,23 @@
 // game processors do it: the same bytes as either layer, every cell of the level populated
 // by one of the four processors and freed again. Whatever the records say, each object is
 // made from a type the tables know, with the parts and muzzles its mesh has.
+#include "FuzzLevelMeshes.h"
 #include "FuzzRequire.h"
 
 #include "app/Timer.h"
-#include "engine/Mesh.h"
 #include "world/CellGrid.h"
 #include "world/GameProcessor.h"
 #include "world/LevelData.h"
-#include "world/LevelMeshList.h"
 #include "world/objects/EnemyObject.h"
 #include "world/objects/EnvObject.h"
 
 #include <cstdlib>
 #include <memory>
 
-namespace {
-
-// Meshes as records only (no device): a few shapes, with and without muzzles, every type id
-// mapped to one of them.
-constexpr int kMeshes = 4;
-
-void MakeMeshes()
-{
-    static const int subsets[kMeshes] = {1, 3, 6, 0};
-    static const int attach[kMeshes] = {0, 1, 2, 0};
-    LevelMeshCount = kMeshes;
-    LevelMeshes = new Mesh*[kMeshes];
-    for (int i = 0; i < kMeshes; ++i) {
-        Mesh* m = new Mesh();
-        m->subsetCount = subsets[i];
-        m->attachPointCount = attach[i];
-        m->bounds = {0, -20, 0, -20, 20, 30, 20, 25, 0, 15, 0};
-        for (int s = 0; s < subsets[i]; ++s) {
-            m->subsetBounds.push_back({s >= subsets[i] - attach[i] ? 3 + s % 2 : 0, -1, -1, -1, 1, 1, 1, 1, 0, 0, 0});
-            m->materialIndices.push_back(s);
-            m->renderKinds.push_back(s % 5);
-        }
-        LevelMeshes[i] = m;
-    }
-    for (int t = 0; t < TypeIdLimit; ++t)
-        TypeToMesh[t] = t % kMeshes;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static bool ready = [] {
-        MakeMeshes();
+        MakeRecordOnlyLevelMeshes();
         EnvLevelData = new EnvCellRecord[CellTotal]();
         EnemyLevelData = new EnemyCellRecord[CellTotal]();
         LayOutCells();

@@ -12,7 +12,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Options read{};
-    std::memcpy(&read, data, std::min(size, sizeof read));
+    if (size)
+        std::memcpy(&read, data, std::min(size, sizeof read));
     Options o = read;
     bool changed = RepairOptions(o);
     Require(changed == (std::memcmp(&o, &read, sizeof o) != 0));
