@@ -6,6 +6,7 @@
 #include "platform/system/KeepAside.h"
 #include "platform/system/Paths.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -72,7 +73,7 @@ std::string WhyUnreadable(std::string_view path)
 {
     if (!plat::IsRegularFile(path))
         return "not a regular file";
-    if (::access(plat::ResolvePath(path).c_str(), R_OK) != 0)
+    if (::faccessat(AT_FDCWD, plat::ResolvePath(path).c_str(), R_OK, AT_EACCESS) != 0)
         return std::strerror(errno);
     return "read failed";
 }
@@ -82,9 +83,11 @@ std::string WhyUnreadable(std::string_view path)
 void NoteUnreadableFile(std::string_view path)
 {
     g_unreadable.insert(Key(path));
+    bool regular = plat::IsRegularFile(path);
     std::string why = WhyUnreadable(path);
-    TellPlayerOnce("unreadable " + Key(path), "could not read \"" + std::string(path) + "\" (" + why +
-                                                  "); the defaults are used, and the file is kept aside at the next save");
+    TellPlayerOnce("unreadable " + Key(path),
+                   "could not read \"" + std::string(path) + "\" (" + why + "); the defaults are used, and " +
+                       (regular ? "the file is kept aside at the next save" : "nothing is saved over it"));
 }
 
 bool IsNotedUnreadable(std::string_view path) { return g_unreadable.count(Key(path)) != 0; }

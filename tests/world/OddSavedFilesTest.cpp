@@ -3,7 +3,10 @@
 #include "WorldFixture.h"
 
 #include "harness/OddFiles.h"
+#include "harness/OrdinaryUser.h"
 #include "world/CellGrid.h"
+
+#include <sys/stat.h>
 
 #include <cstring>
 
@@ -61,8 +64,24 @@ TEST_F(OddSavedFilesTest, AnUnreadableProfileIsToldOnceOnStderr)
     LoadProfileFile();
     std::string told = testing::internal::GetCapturedStderr();
     EXPECT_EQ(told, "Orvanel: could not read \"DATA/profile.dat\" (not a regular file); the defaults are used, "
-                    "and the file is kept aside at the next save\n");
+                    "and nothing is saved over it\n");
     EXPECT_EQ(BytesOf(Profiles), BytesOf(Defaults()));
+}
+
+TEST_F(OddSavedFilesTest, AProfileNobodyMayReadIsToldWithItsReason)
+{
+    dir.Write("DATA/profile.dat", BytesOf(Defaults()));
+    harness::OpenToEveryone(dir.Path());
+    ASSERT_EQ(::chmod(dir.PathOf("DATA/profile.dat").c_str(), 0), 0);
+    testing::internal::CaptureStderr();
+    {
+        harness::AsOrdinaryUser user;
+        ASSERT_TRUE(user.Active());
+        LoadProfileFile();
+    }
+    std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told, "Orvanel: could not read \"DATA/profile.dat\" (Permission denied); the defaults are used, "
+                    "and the file is kept aside at the next save\n");
 }
 
 // Both ends held by the test: an old reader could not block on the open, and what it read
