@@ -108,12 +108,18 @@ std::FILE* OpenFile(std::string_view path, const char* mode)
         errno = EINVAL;
         return nullptr;
     }
-    // Opened without blocking, so that a FIFO with no writer cannot hang us; only then is the
-    // kind known, and nothing has been truncated yet.
+    // Looked at before it is opened: opening a device or a FIFO may already do something.
+    struct stat before{};
+    if (::stat(resolved.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) {
+        ReportRefusedFile(std::string(path), "not a regular file");
+        errno = S_ISDIR(before.st_mode) ? EISDIR : EINVAL;
+        return nullptr;
+    }
+    // Opened without blocking, so that a FIFO put there meanwhile cannot hang us; then looked
+    // at again before anything is truncated.
     int fd = ::open(resolved.c_str(), OpenFlags(mode) | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
-        // A directory cannot be opened for writing at all; say what it is.
-        if (errno == EISDIR)
+        if (errno == EISDIR || errno == ENXIO)
             ReportRefusedFile(std::string(path), "not a regular file");
         return nullptr;
     }
