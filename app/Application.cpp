@@ -219,6 +219,13 @@ int Application::DestroyGame()
 {
     SaveProfileFile();
     SoundManager::Release();
+    // An intro closed before its end has nothing to keep, but its pictures and its quad are
+    // the device's memory until it is destroyed.
+    if (ActiveIntro) {
+        ActiveIntro->Destroy();
+        delete ActiveIntro;
+        ActiveIntro = nullptr;
+    }
     if (ActiveMenu) {
         ActiveMenu->DestroyMenu();
         delete ActiveMenu;

@@ -12,7 +12,7 @@
 Options GameOptions{};
 
 namespace {
-const char* const kOptionsPath = "DATA/options.dat";
+const char* const kOptionsPath = OptionsFileName;
 }
 
 bool RepairOptions(Options& o)
@@ -34,7 +34,16 @@ bool RepairOptions(Options& o)
 int Graphics::LoadOptions()
 {
     std::FILE* f = plat::OpenFile(kOptionsPath, "rb");
-    if (!f) {
+    Options read{};
+    // A short file leaves what it lacks at zero; anything past 48 bytes is ignored.
+    bool readable = false;
+    if (f) {
+        size_t got = std::fread(&read, 1, sizeof read, f);
+        (void)got;
+        readable = !std::ferror(f);
+        std::fclose(f);
+    }
+    if (!readable) {
         // There but unreadable: the defaults hold, and the file is kept beside the new one.
         if (plat::FileExists(kOptionsPath)) {
             LogFile::WriteError("Load OPTIONS", " options.dat cannot be read");
@@ -52,11 +61,7 @@ int Graphics::LoadOptions()
         return 0;
     }
     LogFile::Write("Load OPTIONS", " Load Options OK");
-    std::memset(&GameOptions, 0, sizeof GameOptions);
-    // A short file leaves what it lacks at zero; anything past 48 bytes is ignored.
-    size_t got = std::fread(&GameOptions, 1, sizeof GameOptions, f);
-    (void)got;
-    std::fclose(f);
+    GameOptions = read;
     if (RepairOptions(GameOptions))
         LogFile::WriteError("Load OPTIONS", " values out of range were replaced");
     return 0;

@@ -17,5 +17,7 @@ static_assert(sizeof(Options) == 48, "options.dat is a 48-byte record");
 
 extern Options GameOptions;
 
+constexpr const char* OptionsFileName = "DATA/options.dat";
+
 // Brings values read from a file into their ranges; true when something had to change.
 bool RepairOptions(Options& options);

@@ -6,14 +6,18 @@
 #include "app/Timer.h"
 #include "app/WndProc.h"
 #include "engine/Graphics.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/system/InstanceGuard.h"
 #include "platform/system/Launcher.h"
 #include "platform/system/MessageBox.h"
 #include "platform/system/Paths.h"
 #include "platform/window/Window.h"
+#include "world/LevelData.h"
 #include "world/Player.h"
+#include "world/ProfileFile.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -27,6 +31,21 @@ bool CanOpen(const char* path)
         return false;
     std::fclose(f);
     return true;
+}
+
+// A save killed before its rename leaves its hidden temporary file beside the one it saves;
+// only this one running game saves there, so whatever such file is there now is a leftover.
+void RemoveSaveLeftovers()
+{
+    plat::RemoveLeftoverTemporaries(OptionsFileName);
+    plat::RemoveLeftoverTemporaries(ProfileFileName);
+    std::string name;
+    for (int level = 0; level < 20; ++level) {
+        if (LevelData::EnvFileName(level, name))
+            plat::RemoveLeftoverTemporaries(name);
+        if (LevelData::EnemyFileName(level, name))
+            plat::RemoveLeftoverTemporaries(name);
+    }
 }
 
 StartResult StartupFailure(const char* caption)
@@ -48,6 +67,7 @@ StartResult StartGame(bool takeInstanceGuard)
     g_lastWParam = 0;
     g_quitMessageSeen = false;
     LogFile::Open("LogFile.txt");
+    RemoveSaveLeftovers();
 
     Graphics::InitVideoModes();
     Graphics::LoadOptions();

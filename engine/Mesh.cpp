@@ -14,6 +14,9 @@ namespace {
 const char* const DefaultMeshPath = "data/sistem/Default_Mesh.mes";
 // The name field holds the changed name ("mes" for the last letter) and its NUL.
 constexpr size_t MaxModelName = sizeof(Mesh::fileName) - 3;
+// 16-bit indices reach 65,536 vertices (2 MiB of them); the rest of a model is its indices,
+// subsets and bounds. No model of the game comes near this; a bigger file is no model.
+constexpr size_t MaxMeshFileBytes = size_t{64} << 20;
 
 void LogRefused(const char* path, const std::string& why)
 {
@@ -67,7 +70,7 @@ int Mesh::Load_Mesh_FileMesh(const char* name)
 bool Mesh::ReadFile(const char* path, const char* shownName)
 {
     std::string bytes;
-    if (!plat::ReadWholeFile(path, bytes)) {
+    if (!plat::ReadWholeFile(path, bytes, MaxMeshFileBytes)) {
         if (std::strcmp(path, DefaultMeshPath) == 0)
             LogRefused(path, "cannot be opened");
         return false;

@@ -43,7 +43,14 @@ int LevelTextureList::LoadLevelTexturelList()
     LevelTextures = count > 0 ? new TextureSlot*[count] : nullptr;
     for (int i = 0; i < count; ++i) {
         LevelTextures[i] = new TextureSlot();
-        LevelTextures[i]->Load(names.Name(static_cast<size_t>(i)).c_str());
+        const std::string& name = names.Name(static_cast<size_t>(i));
+        if (name.empty() || LevelTextureNames::IsUnderDataFolder(name)) {
+            LevelTextures[i]->Load(name.c_str());
+        } else {
+            // Shown as a missing picture: the error texture, with its log lines.
+            LogFile::WriteError(name.c_str(), " Refused: texture name outside DATA/");
+            LevelTextures[i]->Load("");
+        }
     }
     LogFile::Write("LoadLevelTexturelList", " OK ");
     return 1;

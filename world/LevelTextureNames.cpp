@@ -4,6 +4,22 @@
 
 #include <cstring>
 
+bool LevelTextureNames::IsUnderDataFolder(const std::string& name)
+{
+    if (name.size() <= 5 || ::strncasecmp(name.c_str(), "DATA/", 5) != 0)
+        return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t slash = name.find('/', start);
+        if (slash == std::string::npos)
+            slash = name.size();
+        if (name.compare(start, slash - start, "..") == 0)
+            return false;
+        start = slash + 1;
+    }
+    return true;
+}
+
 int LevelTextureNames::IndexOf(const char* name)
 {
     std::string wanted(name ? name : "", name ? strnlen(name, NameLimit) : 0);

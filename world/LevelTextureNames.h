@@ -13,6 +13,10 @@ public:
     int IndexOf(const char* name);
 
     size_t Count() const { return names_.size(); }
+
+    // A mesh's texture names a file under "DATA/" (any letter case): relative, first folder
+    // DATA, no ".." anywhere, so that data can never reach a file outside the game's folder.
+    static bool IsUnderDataFolder(const std::string& name);
     const std::string& Name(size_t i) const { return names_[i]; }
 
 private:

@@ -84,6 +84,9 @@ int LoadProfileFile()
             std::vector<std::string> repairs;
             ProfileFileFromBytes(bytes.data(), bytes.size(), Profiles, &repairs);
             LogRepairs(repairs);
+            // What was repaired may still be the player's: the first save keeps it aside.
+            if (!repairs.empty())
+                NoteDamagedFile(ProfileFileName);
         } else {
             // The file may still hold the player's records: play on the defaults, and the
             // first save keeps it aside.

@@ -65,10 +65,14 @@ bool DecodeImage(const uint8_t* data, size_t size, Image& out, std::string* erro
     return Refuse(error, "not a DDS, PNG or JPEG file");
 }
 
+// A 4096 x 4096 picture of 32-bit pixels with its whole mip chain is under 90 MiB; the
+// game's pictures are far smaller.
+constexpr size_t MaxImageFileBytes = size_t{128} << 20;
+
 bool LoadImageFile(std::string_view path, Image& out, std::string* error)
 {
     std::string bytes;
-    if (!plat::ReadWholeFile(path, bytes))
+    if (!plat::ReadWholeFile(path, bytes, MaxImageFileBytes))
         return Refuse(error, "cannot read " + std::string(path));
     return DecodeImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), out, error);
 }

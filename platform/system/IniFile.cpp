@@ -26,6 +26,7 @@ struct IniCacheEntry {
     long mtimeNs = 0;
     off_t size = -1;
     bool exists = false;
+    bool refused = false; // there, but no regular file: reported once
     std::vector<IniSection> sections;
 };
 
@@ -80,12 +81,26 @@ void Parse(std::string_view text, std::vector<IniSection>& sections)
     }
 }
 
+// The game's INI files hold a few kilobytes of keys; a reader of a bigger one is reading
+// something else.
+constexpr size_t MaxIniFileBytes = size_t{1} << 20;
+
 const IniCacheEntry& Load(std::string_view file)
 {
     std::string resolved = ResolvePath(file);
     IniCacheEntry& entry = g_cache[resolved];
     struct stat st{};
-    bool exists = ::stat(resolved.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    bool present = ::stat(resolved.c_str(), &st) == 0;
+    bool exists = present && S_ISREG(st.st_mode);
+    if (present && !exists) {
+        // A folder or a FIFO of that name holds no keys; said once, not at every key.
+        if (!entry.refused)
+            ReportRefusedFile(std::string(file), "not a regular file");
+        entry = IniCacheEntry{};
+        entry.refused = true;
+        return entry;
+    }
+    entry.refused = false;
     if (exists == entry.exists && (!exists || (entry.size == st.st_size && entry.mtime == st.st_mtim.tv_sec &&
                                                entry.mtimeNs == st.st_mtim.tv_nsec)))
         return entry;
@@ -93,15 +108,14 @@ const IniCacheEntry& Load(std::string_view file)
     entry.sections.clear();
     entry.size = -1;
     if (exists) {
+        // Stamped whatever the read gives: a file refused (too long) is not read again, nor
+        // reported again, until it changes.
+        entry.size = st.st_size;
+        entry.mtime = st.st_mtim.tv_sec;
+        entry.mtimeNs = st.st_mtim.tv_nsec;
         std::string text;
-        if (ReadWholeFile(resolved, text)) {
+        if (ReadWholeFile(resolved, text, MaxIniFileBytes))
             Parse(text, entry.sections);
-            entry.size = st.st_size;
-            entry.mtime = st.st_mtim.tv_sec;
-            entry.mtimeNs = st.st_mtim.tv_nsec;
-        } else {
-            entry.exists = false;
-        }
     }
     return entry;
 }

@@ -5,6 +5,9 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <strings.h>
+
+#include <cctype>
+#include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +17,9 @@ namespace plat {
 
 namespace {
 LaunchSink g_launchSink;
+
+// An Internet shortcut is a few lines; the address in it is far shorter than this.
+constexpr size_t MaxUrlFileBytes = size_t{64} << 10;
 
 std::string TrimLine(std::string s)
 {
@@ -63,17 +69,23 @@ bool IsAcceptableUrl(const std::string& url)
     bool https = url.size() > 8 && ::strncasecmp(url.c_str(), "https://", 8) == 0;
     if (!http && !https)
         return false;
-    for (unsigned char c : url)
-        if (c <= 32 || c >= 127)
+    // Only what a URL may hold: unreserved, reserved and "%" with two hex digits. The opener
+    // is a shell script on most desktops, so nothing else may reach it.
+    static const char kUrlChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
+                                    "-._~:/?#[]@!$&'()*+,;=%";
+    for (size_t i = 0; i < url.size(); ++i) {
+        char c = url[i];
+        if (c == '\0' || std::strchr(kUrlChars, c) == nullptr)
             return false;
+        if (c == '%' && (i + 2 >= url.size() || !std::isxdigit(static_cast<unsigned char>(url[i + 1])) ||
+                         !std::isxdigit(static_cast<unsigned char>(url[i + 2]))))
+            return false;
+    }
     return true;
 }
 
-std::string ReadUrlFile(const char* path)
+std::string UrlFromShortcutText(const std::string& text)
 {
-    std::string text;
-    if (!path || !ReadWholeFile(path, text))
-        return {};
     std::string firstLine;
     size_t pos = 0;
     bool first = true;
@@ -93,6 +105,17 @@ std::string ReadUrlFile(const char* path)
         }
     }
     return IsAcceptableUrl(firstLine) ? firstLine : std::string();
+}
+
+std::string ReadUrlFile(const char* path)
+{
+    std::string text;
+    if (!path || !ReadWholeFile(path, text, MaxUrlFileBytes))
+        return {};
+    std::string url = UrlFromShortcutText(text);
+    if (url.empty())
+        ReportRefusedFile(path, "the address is no plain web address, not opened");
+    return url;
 }
 
 bool OpenUrlFile(const char* path)

@@ -1,7 +1,8 @@
 #pragma once
 // The optional hand-offs to the desktop: a ".url" shortcut opened with the desktop's handler.
-// Only http:// and https:// addresses of printable characters are handed on, as one argument
-// of an argument vector, never through a shell. Programs named by the data are never started.
+// Only http:// and https:// addresses made of the characters a URL may hold (RFC 3986) are
+// handed on, as one argument of an argument vector, never through a shell; a refused one is
+// reported to the refusal sink. Programs named by the data are never started.
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@ namespace plat {
 // Reads the address from a ".url" file (its "URL=" line, or a bare first line).
 // Empty when the file holds no acceptable address.
 std::string ReadUrlFile(const char* path);
+// The same from the file's text, reporting nothing.
+std::string UrlFromShortcutText(const std::string& text);
 bool IsAcceptableUrl(const std::string& url);
 
 // Opens the address of the ".url" file with the desktop's opener, detached.

@@ -1,9 +1,13 @@
 #include "platform/system/Paths.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 namespace plat {
@@ -71,26 +75,113 @@ std::string ResolvePath(std::string_view path)
     return result;
 }
 
+namespace {
+
+FileRefusalSink g_refusalSink;
+
+int OpenFlags(const char* mode)
+{
+    bool plus = std::strchr(mode, '+') != nullptr;
+    switch (mode[0]) {
+    case 'w':
+    case 'a':
+        return (plus ? O_RDWR : O_WRONLY) | O_CREAT | (mode[0] == 'a' ? O_APPEND : 0);
+    default:
+        return plus ? O_RDWR : O_RDONLY;
+    }
+}
+
+} // namespace
+
+void SetFileRefusalSink(FileRefusalSink sink) { g_refusalSink = std::move(sink); }
+
+void ReportRefusedFile(const std::string& path, const std::string& why)
+{
+    if (g_refusalSink)
+        g_refusalSink(path, why);
+}
+
 std::FILE* OpenFile(std::string_view path, const char* mode)
 {
     std::string resolved = ResolvePath(path);
-    return std::fopen(resolved.c_str(), mode);
+    if (!mode || !*mode) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    // Looked at before it is opened: opening a device or a FIFO may already do something.
+    struct stat before{};
+    if (::stat(resolved.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) {
+        ReportRefusedFile(std::string(path), "not a regular file");
+        errno = S_ISDIR(before.st_mode) ? EISDIR : EINVAL;
+        return nullptr;
+    }
+    // Opened without blocking, so that a FIFO put there meanwhile cannot hang us; then looked
+    // at again before anything is truncated.
+    int fd = ::open(resolved.c_str(), OpenFlags(mode) | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EISDIR || errno == ENXIO)
+            ReportRefusedFile(std::string(path), "not a regular file");
+        return nullptr;
+    }
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        bool directory = S_ISDIR(st.st_mode);
+        ::close(fd);
+        ReportRefusedFile(std::string(path), "not a regular file");
+        errno = directory ? EISDIR : EINVAL;
+        return nullptr;
+    }
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 || (mode[0] == 'w' && ::ftruncate(fd, 0) != 0)) {
+        int error = errno;
+        ::close(fd);
+        errno = error;
+        return nullptr;
+    }
+    std::FILE* f = ::fdopen(fd, mode);
+    if (!f) {
+        int error = errno;
+        ::close(fd);
+        errno = error;
+    }
+    return f;
 }
 
 bool FileExists(std::string_view path) { return Exists(ResolvePath(path)); }
 
-bool ReadWholeFile(std::string_view path, std::string& out)
+bool IsRegularFile(std::string_view path)
+{
+    struct stat st{};
+    return ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool ReadWholeFile(std::string_view path, std::string& out, size_t limit)
 {
     out.clear();
     std::FILE* f = OpenFile(path, "rb");
     if (!f)
         return false;
+    // The size is checked as the bytes come, not from the directory entry alone: a file may
+    // grow while it is read.
+    struct stat st{};
+    bool ok = ::fstat(::fileno(f), &st) == 0;
+    bool tooLong = ok && static_cast<unsigned long long>(st.st_size) > limit;
+    if (ok && !tooLong)
+        out.reserve(static_cast<size_t>(st.st_size));
     char buffer[65536];
     size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        out.append(buffer, n);
-    bool ok = !std::ferror(f);
+    while (ok && !tooLong && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
+        if (n > limit - out.size())
+            tooLong = true;
+        else
+            out.append(buffer, n);
+    }
+    ok = ok && !tooLong && !std::ferror(f);
     std::fclose(f);
+    if (tooLong)
+        ReportRefusedFile(std::string(path), "longer than " + std::to_string(limit) + " bytes");
+    if (!ok)
+        out.clear();
     return ok;
 }
 

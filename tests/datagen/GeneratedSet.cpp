@@ -45,7 +45,7 @@ bool Exists(const std::string& gamePath) { return plat::FileExists(Root() + "/" 
 std::string Read(const std::string& gamePath)
 {
     std::string bytes;
-    plat::ReadWholeFile(Root() + "/" + gamePath, bytes);
+    plat::ReadWholeFile(Root() + "/" + gamePath, bytes, size_t{256} << 20);
     return bytes;
 }
 

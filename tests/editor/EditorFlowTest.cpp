@@ -186,23 +186,23 @@ TEST_F(EditorFlow, ClosingTheWindowInTheEditorKeepsTheEdits)
     EXPECT_NE(game.Log().find("Disable Edit Mode -  \n"), std::string::npos);
 }
 
-TEST_F(EditorFlow, ALevelFileUnreadableAtTheStartIsKeptAsideBeforeTheEditorSavesOverIt)
+TEST_F(EditorFlow, AFolderInPlaceOfALevelFileIsPlayedEmptyAndNeverSavedOver)
 {
     ASSERT_TRUE(harness::GeneratedDataAvailable());
     const std::string envName = "DATA/LevelData/EnvLevData_01.dat";
     std::filesystem::remove(game.Dir().PathOf(envName));
-    game.Dir().MakeDir(envName); // it opens, but cannot be read
+    game.Dir().MakeDir(envName); // no file of ours: it can be neither read nor replaced
     ASSERT_TRUE(OpenEditor());
     EXPECT_EQ(EnvLevelData[2].entries[0].used, 0) << "played as an empty level";
     Press({'S', key::Up});
+    testing::internal::CaptureStderr();
     ASSERT_TRUE(LeaveToPlay());
+    std::string told = testing::internal::GetCapturedStderr();
 
-    EXPECT_TRUE(std::filesystem::is_directory(game.Dir().PathOf(envName + ".unreadable")));
-    std::vector<EnvCellRecord> env;
-    std::vector<EnemyCellRecord> enemy;
-    ReadSaved(1, env, enemy);
-    EXPECT_EQ(env[2].entries[0].used, 1);
-    EXPECT_EQ(env[2].kind, KindCorridor) << "the first terrain piece makes the cell a corridor";
-    EXPECT_EQ(Cells[2].kind, KindCorridor);
-    EXPECT_NE(game.Log().find(envName + " -  Unreadable file kept as " + envName + ".unreadable"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(game.Dir().PathOf(envName)));
+    EXPECT_FALSE(game.Dir().Exists(envName + ".unreadable"));
+    EXPECT_NE(told.find("could not save \"" + envName + "\" (not a regular file)"), std::string::npos) << told;
+    std::string log = game.Log();
+    EXPECT_NE(log.find("! Error ! " + envName + " -  Save failed, previous file kept"), std::string::npos);
+    EXPECT_NE(log.find("DATA/Enemy/EneLevData_01.dat -  Save Enemy data OK"), std::string::npos);
 }

@@ -37,11 +37,12 @@ TEST(EnvObject, SetupPosesEveryPartAsThePlacementAndOnlyTheMovingKindsAskForUpda
             for (int c = 0; c < 4; ++c)
                 EXPECT_EQ(plain->parts[i].world.m[r][c], placed.m[r][c]);
     EXPECT_EQ(plain->active, 0);
-    EXPECT_EQ(Placed<EnvAnimated>(133)->active, 1);
+    auto animated = Placed<EnvAnimated>(133);
+    EXPECT_EQ(animated->active, 1);
     auto brook = Placed<EnvBrook>(146);
     EXPECT_EQ(brook->active, 1);
     EXPECT_EQ(static_cast<EnvBrook&>(*brook).soundPending, 1);
-    for (auto* o : {plain.get(), brook.get()})
+    for (auto* o : {plain.get(), animated.get(), brook.get()})
         o->Release();
 }
 

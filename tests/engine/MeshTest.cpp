@@ -64,7 +64,7 @@ TEST_F(MeshTest, ReadsTheMesFileOfAnXName)
     EXPECT_EQ(mesh.subsetCount, 3);
     EXPECT_EQ(mesh.attachPointCount, 1);
     EXPECT_EQ(mesh.materialCount, 3);
-    EXPECT_STREQ(mesh.materials[2].textureName, "Textures/Part2.dds");
+    EXPECT_STREQ(mesh.materials[2].textureName, "DATA/Textures/Part2.dds");
     EXPECT_EQ(mesh.subsets[2].firstFace, 4u);
     EXPECT_FLOAT_EQ(mesh.subsetBounds[2].centreX, 4.5f);
     EXPECT_FLOAT_EQ(mesh.bounds.highX, 5.0f);

@@ -1,4 +1,6 @@
 // The profile file as read from disk, then the record moves the menu makes with it.
+#include "FuzzRequire.h"
+
 #include "world/HoneyThresholds.h"
 #include "world/ProfileFile.h"
 
@@ -7,12 +9,6 @@
 #include <cstring>
 
 namespace {
-
-void Require(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
 
 void CheckRecord(const PlayerState& s)
 {

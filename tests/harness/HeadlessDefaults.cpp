@@ -1,5 +1,6 @@
-// Every test program runs headless unless told otherwise, and the sanitizers ignore what
-// the system's graphics libraries leave behind at exit.
+// Every test program runs headless unless told otherwise. (What the system's graphics
+// libraries leave behind at exit is kept out of the leak check by
+// platform/system/LeakCheckSupport.cpp, linked into the address-sanitizer builds.)
 #include <cstdlib>
 
 namespace {
@@ -14,17 +15,3 @@ struct HeadlessDrivers {
 } g_headlessDrivers;
 
 } // namespace
-
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libGL\n"
-           "leak:libGLX\n"
-           "leak:libEGL\n"
-           "leak:libgallium\n"
-           "leak:libLLVM\n"
-           "leak:swrast_dri\n"
-           "leak:libSDL2\n"
-           "leak:libdbus\n"
-           "leak:libX11\n"
-           "leak:libfontconfig\n";
-}

@@ -24,7 +24,7 @@ MeshFileData Model(int subsets, int attachPoints, int materials)
     }
     for (int i = 0; i < materials; ++i) {
         MeshMaterial material{};
-        std::string name = "Textures/Part" + std::to_string(i) + ".dds";
+        std::string name = "DATA/Textures/Part" + std::to_string(i) + ".dds";
         std::memcpy(material.textureName, name.c_str(), name.size() + 1);
         material.kind = i % 5;
         m.materials.push_back(material);

@@ -42,7 +42,7 @@ TEST(PathResolver, MatchesEveryComponentWithoutRegardToCase)
     EXPECT_EQ(plat::ResolvePath("./Data/Sistem/default_mesh.MES"), "./DATA/sistem/Default_Mesh.mes");
 
     std::string bytes;
-    EXPECT_TRUE(plat::ReadWholeFile("Data/Sfx/debris.mes", bytes));
+    EXPECT_TRUE(plat::ReadWholeFile("Data/Sfx/debris.mes", bytes, 1 << 20));
     EXPECT_EQ(bytes, "mesh");
 
     // A new file reuses the existing folder's spelling and keeps its own.

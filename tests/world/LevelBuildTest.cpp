@@ -28,8 +28,8 @@ TEST(LevelBuild, MeshSubsetsPointIntoTheSharedTextureList)
     ASSERT_TRUE(game.Start());
     MeshFileData terrain = meshtest::Model(3, 0, 2); // subsets use materials 0, 1, 0
     MeshFileData shop = meshtest::Model(2, 0, 2);
-    std::strcpy(shop.materials[0].textureName, "TEXTURES/PART1.DDS");
-    std::strcpy(shop.materials[1].textureName, "Textures/Part0"); // a beginning of a listed name
+    std::strcpy(shop.materials[0].textureName, "DATA/TEXTURES/PART1.DDS");
+    std::strcpy(shop.materials[1].textureName, "DATA/Textures/Part0"); // a beginning of a listed name
     ASSERT_TRUE(game.Dir().Write("DATA/LEVELDATA/Level_1_Forv_01.mes", meshtest::Bytes(terrain)));
     ASSERT_TRUE(game.Dir().Write("DATA/ENEMY/Shop.mes", meshtest::Bytes(shop)));
 

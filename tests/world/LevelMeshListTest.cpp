@@ -142,3 +142,24 @@ TEST_F(LevelMeshListTest, MoreThanAHundredTexturesAllGetASlot)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LevelMeshListTest, ATextureNameOutsideTheDataFolderIsRefused)
+{
+    dir.Write("outside.dds", "not the game's");
+    LevelMeshCount = 1;
+    LevelMeshes = new Mesh*[1];
+    LevelMeshes[0] = MeshWith({"DATA/../outside.dds", "/etc/passwd", "../../../../../../etc/passwd", "Data/T/Fine.dds",
+                               "DATA/T/..", "DATAX/a.dds"},
+                              {0, 1, 2, 3, 4, 5});
+    ASSERT_EQ(LevelTextureList::LoadLevelTexturelList(), 1);
+    ASSERT_EQ(LevelTextureList::count, 6);
+    for (const char* name : {"DATA/../outside.dds", "/etc/passwd", "../../../../../../etc/passwd", "DATA/T/..",
+                             "DATAX/a.dds"})
+        EXPECT_TRUE(LogHas(std::string("! Error ! ") + name + " -  Refused: texture name outside DATA/")) << name;
+    EXPECT_FALSE(LogHas("! Error ! Data/T/Fine.dds -  Refused: texture name outside DATA/"));
+    EXPECT_TRUE(LogHas("! Error ! Error load texture - Data/T/Fine.dds"));
+}
+
+} // namespace

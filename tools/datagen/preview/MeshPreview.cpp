@@ -30,6 +30,9 @@ using namespace datagen;
 
 namespace {
 
+// The meshes and level files it shows are far smaller than this.
+constexpr size_t kMaxReadBytes = size_t{64} << 20;
+
 size_t DrawnParts(const MeshFileData& m) { return m.subsets.size() - m.attachPointCount; }
 
 std::string TextureNameOf(const MeshFileData& m, size_t subset)
@@ -250,7 +253,7 @@ std::string MesOf(const std::string& model) { return model.substr(0, model.size(
 bool LoadMesh(const char* name, MeshFileData& mesh)
 {
     std::string bytes, error;
-    if (!plat::ReadWholeFile(name, bytes) ||
+    if (!plat::ReadWholeFile(name, bytes, kMaxReadBytes) ||
         !ReadMeshFile(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), mesh, error)) {
         std::fprintf(stderr, "preview: cannot read %s %s\n", name, error.c_str());
         return false;
@@ -296,9 +299,9 @@ int main(int argc, char** argv)
         char name[64];
         std::string env, enemy;
         std::snprintf(name, sizeof name, "DATA/LevelData/EnvLevData_%02d.dat", level);
-        plat::ReadWholeFile(name, env);
+        plat::ReadWholeFile(name, env, kMaxReadBytes);
         std::snprintf(name, sizeof name, "DATA/Enemy/EneLevData_%02d.dat", level);
-        plat::ReadWholeFile(name, enemy);
+        plat::ReadWholeFile(name, enemy, kMaxReadBytes);
         if (env.size() != sizeof(EnvCellRecord) * CellTotal || enemy.size() != sizeof(EnemyCellRecord) * CellTotal)
             return 1;
         const auto* envRecords = reinterpret_cast<const EnvCellRecord*>(env.data());
