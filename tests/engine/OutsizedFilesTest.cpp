@@ -1,7 +1,7 @@
 // Models and pictures read whole only when they are regular files of a size their kind can
 // have: a longer file, or a link to a device, is refused before it is read.
 #include "EngineFixture.h"
-#include "MeshFiles.h"
+#include "harness/MeshFiles.h"
 
 #include "engine/Mesh.h"
 #include "engine/TextureSlot.h"
