@@ -63,6 +63,19 @@ struct DeviceCore {
     uint32_t warmBuffer = 0; // three vertices of the format drawn while warming
     std::vector<RecordedDraw> recorded;
 
+    bool scissorOn = false;
+    Rect scissor; // in the target's pixels, row 0 at the top
+    bool trackingArea = false;
+    bool areaWhole = false;
+    static constexpr int AreaBoxes = 32;
+    struct AreaBox {
+        float x0, y0, x1, y1;
+    };
+    AreaBox areas[AreaBoxes] = {};
+    int areaCount = 0;
+    uint32_t pixelQuery = 0;
+    bool pixelQueryOpen = false;
+
     uint32_t vao = 0;
     uint32_t sampler = 0;
     uint32_t lightingBuffer = 0;

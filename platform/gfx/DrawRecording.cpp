@@ -25,6 +25,29 @@ size_t Device::RecordedDrawCount() const { return core_->recorded.size(); }
 
 void Device::FinishGl() { glFinish(); }
 
+void Device::StartShadedPixelCount()
+{
+    auto& c = *core_;
+    if (!c.pixelQuery)
+        glGenQueries(1, &c.pixelQuery);
+    if (c.pixelQueryOpen)
+        glEndQuery(GL_SAMPLES_PASSED);
+    glBeginQuery(GL_SAMPLES_PASSED, c.pixelQuery);
+    c.pixelQueryOpen = true;
+}
+
+uint64_t Device::ShadedPixels()
+{
+    auto& c = *core_;
+    if (!c.pixelQueryOpen)
+        return 0;
+    glEndQuery(GL_SAMPLES_PASSED);
+    c.pixelQueryOpen = false;
+    GLuint64 samples = 0;
+    glGetQueryObjectui64v(c.pixelQuery, GL_QUERY_RESULT, &samples);
+    return samples;
+}
+
 Device::Counters Device::DrawCounters() const
 {
     Counters counters = core_->counters;

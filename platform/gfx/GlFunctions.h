@@ -90,7 +90,12 @@
     X(glGenSamplers) \
     X(glDeleteSamplers) \
     X(glBindSampler) \
-    X(glSamplerParameteri)
+    X(glSamplerParameteri) \
+    X(glGenQueries) \
+    X(glDeleteQueries) \
+    X(glBeginQuery) \
+    X(glEndQuery) \
+    X(glGetQueryObjectui64v)
 
 namespace gfx::gl {
 

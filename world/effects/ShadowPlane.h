@@ -13,6 +13,9 @@ public:
     // Absent between Destroy and Init, and when the device refused it: then the frame has no
     // shadow texture, and play goes on with the blob shadows alone.
     static gfx::Texture* shadowTexture;
+    // The ground passes reach only the parts of the screen under the casters' shadows; off,
+    // they cover the whole screen, for the same picture at a higher cost.
+    static bool limitGround;
 
     static int Init();
     static int Destroy();
