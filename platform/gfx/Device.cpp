@@ -263,6 +263,11 @@ Result Device::Clear(uint32_t flags, uint32_t color, float z, uint32_t stencil)
     c.gl.SetAlphaWrite(c.colorTarget != nullptr);
     c.gl.SetScissorTest(false); // a clear takes the whole target
     c.rasterDirty = true;
+    if (c.recording) {
+        const float rgba[4] = {((color >> 16) & 0xFF) / 255.0f, ((color >> 8) & 0xFF) / 255.0f, (color & 0xFF) / 255.0f,
+                               ((color >> 24) & 0xFF) / 255.0f};
+        RecordClear(mask, rgba, z, static_cast<int>(stencil));
+    }
     glClear(mask);
     return Ok;
 }

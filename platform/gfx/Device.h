@@ -287,8 +287,9 @@ public:
         uint64_t programs = 0;
     };
     Counters DrawCounters() const;
-    // Benchmarks: while recording, each draw is kept as the OpenGL work it became; the replay
-    // issues that work again through plain OpenGL with nothing of the device in between.
+    // Benchmarks: while recording, each draw, clear and buffer upload is kept as the OpenGL
+    // work it became; the replay issues that work again, in its order and on its targets,
+    // through plain OpenGL with nothing of the device in between.
     void RecordDraws(bool on);
     size_t RecordedDrawCount() const;
     void ReplayRecordedDraws();
@@ -321,6 +322,8 @@ private:
     void BindTarget();
     bool PrepareDraw(bool indexed); // everything a draw needs, uploaded and bound
     void RecordDraw(uint32_t mode, uint32_t count, uint32_t first, bool indexed);
+    void RecordClear(uint32_t mask, const float* color, float depth, int stencil);
+    void RecordUpload(const Buffer& buffer, uint32_t usage);
     void WarmDraw();
     void NoteDrawnArea(bool indexed, uint32_t first, uint32_t count);
     static void UploadBuffer(Buffer& buffer);

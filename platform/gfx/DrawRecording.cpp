@@ -1,7 +1,8 @@
 // Behind the seam, for benchmarks: the draws of a stretch of frames kept as the OpenGL work
 // they became (program, uniforms, lighting block, raster and sampler states, texture, vertex
-// input, the draw itself), and that work issued again through plain OpenGL, with only
-// repeated bindings left out, so a benchmark can set the device's cost against OpenGL's own.
+// input, the draw itself), with the clears and buffer uploads between them, and that work
+// issued again through plain OpenGL, with only repeated bindings left out, so a benchmark
+// can set the device's cost against OpenGL's own.
 #include "platform/gfx/DeviceCore.h"
 #include "platform/gfx/GlFunctions.h"
 
@@ -16,7 +17,9 @@ void Device::RecordDraws(bool on)
     auto& c = *core_;
     if (on && !c.recording) {
         c.recorded.clear();
-        c.recorded.reserve(2048);
+        c.recorded.reserve(4096);
+        c.recordedBytes.clear();
+        c.recordedBytes.reserve(size_t(4) << 20);
     }
     c.recording = on;
 }
@@ -59,6 +62,7 @@ void Device::RecordDraw(uint32_t mode, uint32_t count, uint32_t first, bool inde
 {
     auto& c = *core_;
     detail::RecordedDraw d{};
+    d.kind = detail::RecordedKind::Draw;
     d.framebuffer = c.targetFramebuffer;
     d.viewportWidth = c.viewportWidth;
     d.viewportHeight = c.viewportHeight;
@@ -92,6 +96,38 @@ void Device::RecordDraw(uint32_t mode, uint32_t count, uint32_t first, bool inde
     c.recorded.push_back(d);
 }
 
+void Device::RecordClear(uint32_t mask, const float* color, float depth, int stencil)
+{
+    auto& c = *core_;
+    detail::RecordedDraw d{};
+    d.kind = detail::RecordedKind::Clear;
+    d.framebuffer = c.targetFramebuffer;
+    d.clearMask = mask;
+    std::memcpy(d.clearColor, color, sizeof d.clearColor);
+    d.clearDepth = depth;
+    d.clearStencil = stencil;
+    d.clearAlpha = c.colorTarget != nullptr;
+    c.recorded.push_back(d);
+}
+
+void Device::RecordUpload(const Buffer& b, uint32_t usage)
+{
+    auto& c = *core_;
+    if (!c.recording || (!b.orphan_ && b.dirtyEnd_ <= b.dirtyBegin_))
+        return;
+    detail::RecordedDraw d{};
+    d.kind = detail::RecordedKind::Upload;
+    d.uploadBuffer = b.glBuffer_;
+    d.uploadWhole = b.orphan_;
+    d.uploadOffset = b.orphan_ ? 0 : b.dirtyBegin_;
+    d.uploadSize = b.orphan_ ? b.size_ : b.dirtyEnd_ - b.dirtyBegin_;
+    d.uploadUsage = usage;
+    d.uploadAt = c.recordedBytes.size();
+    c.recordedBytes.insert(c.recordedBytes.end(), b.data_.begin() + d.uploadOffset,
+                           b.data_.begin() + d.uploadOffset + d.uploadSize);
+    c.recorded.push_back(d);
+}
+
 void Device::ReplayRecordedDraws()
 {
     auto& c = *core_;
@@ -99,15 +135,30 @@ void Device::ReplayRecordedDraws()
         return;
     detail::GlStateCache gl;
     gl.Invalidate();
-    // The frame began with its depth cleared; so does the replay.
-    gl.BindFramebuffer(c.recorded.front().framebuffer);
-    gl.SetDepthWrite(true);
-    glClear(GL_DEPTH_BUFFER_BIT);
-
     const detail::RecordedDraw* last = nullptr;
     float block[detail::LightingFloats] = {};
     bool blockValid = false;
     for (const detail::RecordedDraw& d : c.recorded) {
+        if (d.kind == detail::RecordedKind::Clear) {
+            gl.BindFramebuffer(d.framebuffer);
+            gl.SetDepthWrite(true);
+            gl.SetAlphaWrite(d.clearAlpha);
+            gl.SetScissorTest(false);
+            glClearColor(d.clearColor[0], d.clearColor[1], d.clearColor[2], d.clearColor[3]);
+            glClearDepth(d.clearDepth);
+            glClearStencil(d.clearStencil);
+            glClear(d.clearMask);
+            continue;
+        }
+        if (d.kind == detail::RecordedKind::Upload) {
+            glBindBuffer(GL_COPY_WRITE_BUFFER, d.uploadBuffer);
+            const uint8_t* bytes = c.recordedBytes.data() + d.uploadAt;
+            if (d.uploadWhole)
+                glBufferData(GL_COPY_WRITE_BUFFER, d.uploadSize, bytes, d.uploadUsage);
+            else
+                glBufferSubData(GL_COPY_WRITE_BUFFER, d.uploadOffset, d.uploadSize, bytes);
+            continue;
+        }
         gl.BindFramebuffer(d.framebuffer);
         gl.Viewport(d.viewportWidth, d.viewportHeight);
         bool newProgram = !last || last->program != d.program;
