@@ -173,6 +173,7 @@ private:
     bool dirty_ = true;
     uint32_t dirtyLevels_ = 0;    // bit per level
     bool generatedChain_ = false; // levels 1.. made from level 0 by the device
+    uint32_t inGlOnly_ = 0;       // bit per level: uploaded, its managed copy let go
 };
 
 // A surface to draw into: the back buffer, its depth buffer, or level 0 of a render-target texture.
@@ -332,6 +333,7 @@ private:
     bool UploadVertexBuffer(VertexBuffer* buffer);
     bool UploadIndexBuffer(IndexBuffer* buffer);
     bool UploadTexture(Texture* texture);
+    void ReadBackLevel(Texture& texture, uint32_t level);
     void Forget(Buffer* buffer);
     void Forget(Texture* texture);
 

@@ -6,6 +6,7 @@
 #include "platform/gfx/DeviceCore.h"
 #include "platform/gfx/GlFunctions.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace gfx {
@@ -24,7 +25,12 @@ void Device::RecordDraws(bool on)
     c.recording = on;
 }
 
-size_t Device::RecordedDrawCount() const { return core_->recorded.size(); }
+size_t Device::RecordedDrawCount() const
+{
+    return static_cast<size_t>(std::count_if(core_->recorded.begin(), core_->recorded.end(), [](const auto& d) {
+        return d.kind == detail::RecordedKind::Draw;
+    }));
+}
 
 void Device::FinishGl() { glFinish(); }
 

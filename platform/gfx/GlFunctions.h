@@ -85,6 +85,7 @@
     X(glTexImage2D) \
     X(glTexSubImage2D) \
     X(glTexParameteri) \
+    X(glGetTexImage) \
     X(glTexParameteriv) \
     X(glGenerateMipmap) \
     X(glGenSamplers) \
