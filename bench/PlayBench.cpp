@@ -25,7 +25,9 @@
 // Mesa's shader cache is switched off unless MESA_SHADER_CACHE_DISABLE is already set, so
 // every first use of a render state pays its compile as on a first run. With
 // PLAY_BENCH_CAPTURE set to a folder, the first and the tenth frame of every stretch are
-// written there as raw RGBA (800 x 600, top row first) for a comparison of renderers.
+// written there as raw RGBA (800 x 600, top row first) for a comparison of renderers. With
+// PLAY_BENCH_WHOLE_GROUND set, the shadow ground is drawn over the whole screen, for the cost
+// of the limit to be seen.
 #include "app/AppState.h"
 #include "app/Timer.h"
 #include "app/WinMain.h"
@@ -47,6 +49,7 @@
 #include "world/effects/DebrisSystem.h"
 #include "world/effects/EffectsManager.h"
 #include "world/effects/ParticleSystem.h"
+#include "world/effects/ShadowPlane.h"
 #include "world/effects/ShadowSprites.h"
 #include "world/effects/ShotSystem.h"
 #include "world/objects/EnemyObject.h"
@@ -490,6 +493,10 @@ int main(int argc, char** argv)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     TraceAllocations = std::getenv("PLAY_BENCH_ALLOCS") != nullptr;
+#ifndef PLAY_BENCH_BASE
+    // With PLAY_BENCH_WHOLE_GROUND set, the shadow ground's passes cover the whole screen.
+    ShadowPlane::limitGround = std::getenv("PLAY_BENCH_WHOLE_GROUND") == nullptr;
+#endif
     if (!harness::GeneratedDataAvailable()) {
         std::fprintf(stderr, "play_bench: no generated data in %s\n", harness::GeneratedDataDir().c_str());
         return 1;

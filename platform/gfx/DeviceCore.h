@@ -78,7 +78,7 @@ struct DeviceCore {
     Rect scissor; // in the target's pixels, row 0 at the top
     bool trackingArea = false;
     bool areaWhole = false;
-    static constexpr int AreaBoxes = 32;
+    static constexpr int AreaBoxes = 64;
     struct AreaBox {
         float x0, y0, x1, y1;
     };

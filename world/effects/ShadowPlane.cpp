@@ -33,7 +33,7 @@ const float GroundOffsets[4][2] = {{-0.25f, -0.25f}, {-0.25f, 0.5f}, {0.5f, 0.5f
 // The shadow texture is black but where the casters drew, and black leaves the ground as it
 // is: the ground passes need to reach only the parts of the screen where the casters' texels
 // lie on the ground. Those are found from the texels the casters reached in this frame.
-constexpr int MostCasterAreas = 12;
+constexpr int MostCasterAreas = 24;
 struct CasterTexels {
     bool known = false; // a shadow pass filled the texture since it was made
     int count = 0;
@@ -41,7 +41,7 @@ struct CasterTexels {
 } Casters;
 
 // Where the ground's texture coordinates lie on the mesh: x and z as affine functions of u
-// and v at one height. A mesh that is not such a flat patch gets no limit.
+// and v at one height, the texture laid once. A mesh that is not such a flat patch gets no limit.
 struct GroundMapping {
     bool flat = false;
     float x0 = 0, xu = 0, xv = 0, z0 = 0, zu = 0, zv = 0, y = 0;
@@ -78,14 +78,17 @@ GroundMapping MapGround(Mesh& mesh)
     for (uint32_t i = 0; i < n && g.flat; ++i) {
         const MeshVertex& p = v[i];
         float x = g.x0 + g.xu * p.u + g.xv * p.v, z = g.z0 + g.zu * p.u + g.zv * p.v;
-        g.flat = std::fabs(x - p.x) < 1e-3f && std::fabs(z - p.z) < 1e-3f && std::fabs(p.y - g.y) < 1e-3f;
+        g.flat = std::fabs(x - p.x) < 1e-3f && std::fabs(z - p.z) < 1e-3f && std::fabs(p.y - g.y) < 1e-3f &&
+                 p.u >= 0 && p.u <= 1 && p.v >= 0 && p.v <= 1;
     }
     mesh.vertexBuffer->Unlock();
     return g;
 }
 
-// Room for each caster area, the strips its filtering wraps round to, and the pieces left.
-constexpr int MostReaches = 4 * MostCasterAreas;
+// Room for each caster area and the strips its filtering wraps round to, and for the
+// pieces they make on the screen, none overlapping another.
+constexpr int MostFound = 3 * MostCasterAreas;
+constexpr int MostReaches = 128;
 struct Reach {
     int count = 0;
     gfx::Rect areas[MostReaches];
@@ -94,6 +97,53 @@ struct Reach {
 bool Overlap(const gfx::Rect& a, const gfx::Rect& b)
 {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// What of r lies outside cut, as at most four rectangles, appended to out.
+int Subtract(const gfx::Rect& r, const gfx::Rect& cut, gfx::Rect* out)
+{
+    int n = 0;
+    auto keep = [&](int32_t l, int32_t t, int32_t rr, int32_t b) {
+        if (l < rr && t < b)
+            out[n++] = {l, t, rr, b};
+    };
+    const int32_t top = std::max(r.top, cut.top), bottom = std::min(r.bottom, cut.bottom);
+    keep(r.left, r.top, r.right, top);
+    keep(r.left, bottom, r.right, r.bottom);
+    keep(r.left, top, std::min(r.right, cut.left), bottom);
+    keep(std::max(r.left, cut.right), top, r.right, bottom);
+    return n;
+}
+
+// The rectangles' pixels as pieces none of which overlaps another; false when they would
+// take more pieces than there is room for.
+bool Disjoint(const gfx::Rect* found, int count, Reach& reach)
+{
+    reach.count = 0;
+    constexpr int MostPieces = 64;
+    for (int f = 0; f < count; ++f) {
+        gfx::Rect pieces[MostPieces], next[MostPieces];
+        int n = 1;
+        pieces[0] = found[f];
+        for (int d = 0; d < reach.count && n > 0; ++d) {
+            int m = 0;
+            for (int i = 0; i < n; ++i) {
+                if (m + 4 > MostPieces)
+                    return false;
+                if (Overlap(pieces[i], reach.areas[d]))
+                    m += Subtract(pieces[i], reach.areas[d], next + m);
+                else
+                    next[m++] = pieces[i];
+            }
+            std::copy(next, next + m, pieces);
+            n = m;
+        }
+        if (reach.count + n > MostReaches)
+            return false;
+        std::copy(pieces, pieces + n, reach.areas + reach.count);
+        reach.count += n;
+    }
+    return true;
 }
 
 // The texels [u0, u1] x [v0, v1] (in texture units) on the screen, for all four passes; false
@@ -137,12 +187,14 @@ bool GroundReach(Reach& reach)
     Device->GetTransform(gfx::TransformType::Projection, projection);
     const mathx::Matrix m = mathx::Multiply(view, projection);
     const float size = static_cast<float>(ShadowTextureSize);
+    gfx::Rect found[MostFound];
+    int count = 0;
     auto add = [&](float u0, float v0, float u1, float v1) {
         gfx::Rect r;
         if (!OnScreen(m, std::max(u0, 0.0f), std::max(v0, 0.0f), std::min(u1, 1.0f), std::min(v1, 1.0f), r))
             return false;
         if (!r.Empty())
-            reach.areas[reach.count++] = r;
+            found[count++] = r;
         return true;
     };
     for (int i = 0; i < Casters.count; ++i) {
@@ -162,6 +214,11 @@ bool GroundReach(Reach& reach)
         if (!ok)
             return false;
     }
+    if (Disjoint(found, count, reach))
+        return true;
+    // Too many pieces: overlapping rectangles become the one holding both, until none overlaps.
+    std::copy(found, found + count, reach.areas);
+    reach.count = count;
     for (bool merged = true; merged;) {
         merged = false;
         for (int i = 0; i < reach.count && !merged; ++i)

@@ -1,7 +1,8 @@
 #pragma once
 // The shadows of the casters (the bee, the active cell objects, the missiles, the debris),
 // drawn every frame from straight above into a 512 x 512 render target and laid four times,
-// slightly offset, on a ground mesh around the view, multiplied over the terrain. Owns the
+// slightly offset, on a ground mesh around the view, multiplied over the terrain; the four
+// passes reach only the parts of the screen under the casters' texels, the rest being black. Owns the
 // blob-shadow pool. Built with the level, and destroyed and rebuilt around a device reset,
 // since the render target is the one resource a reset loses.
 #include "platform/gfx/Device.h"
