@@ -387,6 +387,8 @@ Limit MeasureLimit(double triangles, double screens, int frames)
     struct Vertex {
         float x, y, z, u, v;
     };
+    const float texelsAcross = static_cast<float>(params.backBufferWidth) / 256.0f;
+    const float texelsDown = static_cast<float>(params.backBufferHeight) / 256.0f;
     std::vector<Vertex> vertices;
     vertices.reserve(size_t(layers) * rows * cols * 6);
     for (int l = 0; l < layers; ++l)
@@ -394,8 +396,11 @@ Limit MeasureLimit(double triangles, double screens, int frames)
             for (int c = 0; c < cols; ++c) {
                 float x0 = -1 + 2.0f * c / cols, x1 = -1 + 2.0f * (c + 1) / cols;
                 float y0 = 1 - 2 * share * r / rows, y1 = 1 - 2 * share * (r + 1) / rows;
-                // A little smaller than the texture's texels: trilinear between its first two levels.
-                auto at = [&](float x, float y) { return Vertex{x, y, 0.5f, (x + 1) * 2.2f, (1 - y) * 1.6f}; };
+                // Nine tenths of a texel a pixel, as the game's textures mostly lie: the
+                // trilinear filter then reads the first level only.
+                auto at = [&](float x, float y) {
+                    return Vertex{x, y, 0.5f, (x + 1) * 0.45f * texelsAcross, (1 - y) * 0.45f * texelsDown};
+                };
                 // Clockwise on screen, as the game's front faces.
                 vertices.insert(vertices.end(), {at(x0, y0), at(x1, y0), at(x0, y1), at(x0, y1), at(x1, y0), at(x1, y1)});
             }
