@@ -16,6 +16,7 @@
 #include "world/Player.h"
 #include "world/PlayerState.h"
 #include "world/ProfileFile.h"
+#include "world/RenderWarmUp.h"
 #include "world/SceneDrawing.h"
 #include "world/ScreenFlags.h"
 #include "world/editor/Editor.h"
@@ -23,6 +24,10 @@
 #include "world/effects/EffectsManager.h"
 
 #include <algorithm>
+
+namespace {
+constexpr double IntroWarmingMsPerFrame = 20;
+}
 
 int AltEnterArmed = 0;
 Intro* ActiveIntro = nullptr;
@@ -141,8 +146,11 @@ int Application::RunFrame()
             ActiveIntro->Frame();
             ActiveIntro->Render();
         }
+        // The intro's seconds are time for the renderer's code of the first level, a slice a frame.
+        WarmPlayRenderStatesAhead(IntroWarmingMsPerFrame);
         break;
     case AppStateId::DestroyIntro:
+        WarmPlayRenderStatesAhead(0); // what a short intro left
         if (ActiveIntro) {
             ActiveIntro->Destroy();
             delete ActiveIntro;

@@ -1,19 +1,33 @@
 // A scripted fly-through of every level of the generated data set at 800 x 600 on the
 // software renderer, a fixed number of frames per level at 20 ms steps of a stepping clock.
-// Per level, in two stretches (its start and its boss), it prints: the level
-// build, the median and worst frame (each frame ends with glFinish, so the drawing is really
-// done), the world update per frame and its share of the frame, the draw calls and triangles
-// per frame, the heap allocations per play frame (counted by this program's allocation hook)
-// with every effect pool kept busy the way the bee and the enemies will (shots, particle
-// effects, debris, bonuses, blob shadows), and the ratio of the game's frame to the raw
-// OpenGL cost of the same draws, recorded in the device and replayed through plain OpenGL.
+// First a menu stretch: the process's processor time a frame on the main page and on the
+// player page, and the memory the process holds there. Then per level, in two stretches (its
+// start and its boss), it prints: the level build, the median and worst frame (each frame ends
+// with glFinish, so the drawing is really done), the world update per frame and its share of
+// the frame, the draw calls and triangles per frame, the heap allocations per play frame
+// (counted by this program's allocation hook) with every effect pool kept busy the way the
+// bee and the enemies will (shots, particle effects, debris, bonuses, blob shadows), and the
+// ratio of the game's frame to the raw OpenGL cost of the same draws, clears and uploads,
+// recorded in the device and replayed through plain OpenGL. Beside each stretch: the process's
+// processor time a frame (median), the pixels shaded a frame in screens' worth (an occlusion
+// query), and the limit: the same number of triangles and of shaded pixels drawn in two draws
+// with one textured, trilinear-filtered program, and the game's frame over that limit.
 // The bee fires too: both buttons held through the window's messages, weapon 4 on cartridges
-// that never run out, a repair droid at work now and then. The pools' peaks are printed.
+// that never run out, a repair droid at work now and then. The pools' peaks are printed. The
+// first start's help is closed as a player closes it, with a click on its OK.
+// The last line sums the run up for a script:
+//   summary: play_cpu_ms=M screens_shaded=P limit_ratio=R first_build_ms=B menu_cpu_ms=C menu_rss_mb=S
+// M, P and R the medians over all stretches, B the first level build, C the dearer of the two
+// menu pages, S the memory held in the menu.
 //
 //   play_bench [frames per level] [first level] [last level]      defaults 750 1 10
 //
 // Mesa's shader cache is switched off unless MESA_SHADER_CACHE_DISABLE is already set, so
-// every first use of a render state pays its compile as on a first run.
+// every first use of a render state pays its compile as on a first run. With
+// PLAY_BENCH_CAPTURE set to a folder, the first and the tenth frame of every stretch are
+// written there as raw RGBA (800 x 600, top row first) for a comparison of renderers. With
+// PLAY_BENCH_WHOLE_GROUND set, the shadow ground is drawn over the whole screen, for the cost
+// of the limit to be seen.
 #include "app/AppState.h"
 #include "app/Timer.h"
 #include "app/WinMain.h"
@@ -22,6 +36,8 @@
 #include "harness/WindowedOptions.h"
 #include "platform/system/Clock.h"
 #include "platform/window/Window.h"
+#include "screens/Hut.h"
+#include "screens/Menu.h"
 #include "screens/Overlay.h"
 #include "world/CellManager.h"
 #include "world/GameProcessor.h"
@@ -33,17 +49,21 @@
 #include "world/effects/DebrisSystem.h"
 #include "world/effects/EffectsManager.h"
 #include "world/effects/ParticleSystem.h"
+#include "world/effects/ShadowPlane.h"
 #include "world/effects/ShadowSprites.h"
 #include "world/effects/ShotSystem.h"
 #include "world/objects/EnemyObject.h"
+#include "platform/gfx/Device.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <execinfo.h>
 #include <new>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -162,6 +182,7 @@ struct LevelFigures {
     int worstFrame = 0;
     double cpuMedianMs = 0, cpuWorstMs = 0, allocatingWorstMs = 0;
     double ratio = 0, replayMs = 0;
+    double screens = 0, limitCpuMs = 0, limitScreens = 0, limitRatio = 0;
 };
 
 // One play frame as the application's play state runs it, timed in its parts; cpu is the
@@ -277,6 +298,195 @@ struct Stretch {
 
 std::vector<Stretch> Stretches(int frames) { return {{2, (frames + 1) / 2}, {BossStopCell, std::max(1, frames / 2)}}; }
 
+
+// The memory the process holds (resident), in MB.
+double ResidentMb()
+{
+    double kb = 0;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::strncmp(line, "VmRSS:", 6) == 0)
+                kb = std::atof(line + 6);
+        std::fclose(f);
+    }
+    return kb / 1024.0;
+}
+
+// The processor time of each of frames menu frames, median.
+double MenuCpuMs(Stepper& loop, int frames)
+{
+    std::vector<double> cpu;
+    for (int i = 0; i < frames; ++i) {
+        double c0 = ProcessCpuMs();
+        loop.Run(1);
+        cpu.push_back(ProcessCpuMs() - c0);
+    }
+    return Median(cpu);
+}
+
+// The pointer of the heads-up display onto the middle of widget n, as the hand moves a mouse
+// (a few frames' moves), then one click: the press in one frame, the release in the next.
+void ClickHutWidget(Stepper& loop, int n)
+{
+    const UiVertex& tl = HutVertices[4 * n];
+    const UiVertex& br = HutVertices[4 * n + 3];
+    const float vx = (tl.x + br.x) / 2 / ScreenScaleX, vy = (tl.y + br.y) / 2 / ScreenScaleY;
+    for (int step = 0; step < 10; ++step) {
+        const float s = ScreenScaleX;
+        const int dx = static_cast<int>(std::lround((vx * s - static_cast<float>(HutPanel.Cursor().hitX)) / s));
+        const int dy = static_cast<int>(std::lround((vy * ScreenScaleY - static_cast<float>(HutPanel.Cursor().hitY)) / s));
+        if (step > 0 && dx == 0 && dy == 0)
+            break;
+        plat::inject::MouseMove(std::clamp(dx, -250, 250), -std::clamp(dy, -200, 200));
+        loop.Run(1);
+    }
+    plat::inject::MouseButton(0, false);
+    plat::inject::MouseButton(0, true);
+    loop.Run(1);
+    plat::inject::MouseButton(0, false);
+    loop.Run(1);
+}
+
+void CaptureFrame(int level, int cell, int frame)
+{
+    const char* dir = std::getenv("PLAY_BENCH_CAPTURE");
+    if (!dir)
+        return;
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!Device->ReadFrame(rgba, w, h))
+        return;
+    std::string path = std::string(dir) + "/level" + std::to_string(level) + "_at" + std::to_string(cell) + "_frame" +
+                       std::to_string(frame) + ".rgba";
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(rgba.data(), 1, rgba.size(), f);
+        std::fclose(f);
+    }
+}
+
+#ifndef PLAY_BENCH_BASE
+// The limit of a frame on this renderer: its triangles and its shaded pixels in two draws of
+// one textured, trilinear-filtered program, opaque, without depth: layers of the screen, each
+// a grid of triangles over the same part of it, so the pixels are spread as evenly as the
+// triangles. Its processor time a frame (median) and the screens it shaded.
+struct Limit {
+    double cpuMs = 0, screens = 0;
+};
+
+Limit MeasureLimit(double triangles, double screens, int frames)
+{
+    Limit limit;
+    const gfx::PresentParameters& params = Device->Parameters();
+    const double screen = double(params.backBufferWidth) * params.backBufferHeight;
+    const int layers = std::max(1, static_cast<int>(std::ceil(screens)));
+    const float share = static_cast<float>(std::max(screens, 0.01) / layers); // of the screen's height, per layer
+    const int cells = std::max(1, static_cast<int>(triangles / (2.0 * layers)));
+    const int rows = std::max(1, static_cast<int>(std::lround(std::sqrt(cells * 0.75))));
+    const int cols = std::max(1, cells / rows);
+    struct Vertex {
+        float x, y, z, u, v;
+    };
+    const float texelsAcross = static_cast<float>(params.backBufferWidth) / 256.0f;
+    const float texelsDown = static_cast<float>(params.backBufferHeight) / 256.0f;
+    std::vector<Vertex> vertices;
+    vertices.reserve(size_t(layers) * rows * cols * 6);
+    for (int l = 0; l < layers; ++l)
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) {
+                float x0 = -1 + 2.0f * c / cols, x1 = -1 + 2.0f * (c + 1) / cols;
+                float y0 = 1 - 2 * share * r / rows, y1 = 1 - 2 * share * (r + 1) / rows;
+                // Nine tenths of a texel a pixel, as the game's textures mostly lie: the
+                // trilinear filter then reads the first level only.
+                auto at = [&](float x, float y) {
+                    return Vertex{x, y, 0.5f, (x + 1) * 0.45f * texelsAcross, (1 - y) * 0.45f * texelsDown};
+                };
+                // Clockwise on screen, as the game's front faces.
+                vertices.insert(vertices.end(), {at(x0, y0), at(x1, y0), at(x0, y1), at(x0, y1), at(x1, y0), at(x1, y1)});
+            }
+    gfx::VertexBuffer* vb = nullptr;
+    gfx::Texture* texture = nullptr;
+    const auto bytes = static_cast<uint32_t>(vertices.size() * sizeof(Vertex));
+    if (Device->CreateVertexBuffer(bytes, gfx::UsageWriteOnly, gfx::FvfTexturedVertex, gfx::Pool::Managed, &vb) !=
+            gfx::Ok ||
+        Device->CreateTexture(256, 256, 0, gfx::UsageNone, gfx::Format::A8R8G8B8, gfx::Pool::Managed, &texture) !=
+            gfx::Ok)
+        return limit;
+    void* data = nullptr;
+    vb->Lock(0, 0, &data, 0);
+    std::memcpy(data, vertices.data(), bytes);
+    vb->Unlock();
+    gfx::LockedRect rect;
+    texture->LockRect(0, rect, 0);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            static_cast<uint32_t*>(rect.bits)[y * rect.pitch / 4 + x] =
+                0xFF000000u | uint32_t((x * 7) & 0xFF) << 16 | uint32_t((y * 5) & 0xFF) << 8 | uint32_t((x ^ y) & 0xFF);
+    texture->UnlockRect(0);
+    texture->GenerateMipChain();
+
+    using gfx::RenderState;
+    const RenderState states[] = {RenderState::Lighting, RenderState::ZEnable, RenderState::ZWriteEnable,
+                                  RenderState::AlphaBlendEnable, RenderState::AlphaTestEnable, RenderState::CullMode};
+    const uint32_t values[] = {0, 0, 0, 0, 0, gfx::CullCounterClockwise};
+    uint32_t saved[6];
+    for (int i = 0; i < 6; ++i) {
+        saved[i] = Device->GetRenderState(states[i]);
+        Device->SetRenderState(states[i], values[i]);
+    }
+    const gfx::StageState filters[] = {gfx::StageState::MinFilter, gfx::StageState::MagFilter, gfx::StageState::MipFilter};
+    uint32_t savedFilters[3];
+    for (int i = 0; i < 3; ++i) {
+        savedFilters[i] = Device->GetTextureStageState(0, filters[i]);
+        Device->SetTextureStageState(0, filters[i], gfx::FilterLinear);
+    }
+    mathx::Matrix savedTransforms[3];
+    const gfx::TransformType transforms[] = {gfx::TransformType::World, gfx::TransformType::View,
+                                             gfx::TransformType::Projection};
+    for (int i = 0; i < 3; ++i) {
+        Device->GetTransform(transforms[i], savedTransforms[i]);
+        Device->SetTransform(transforms[i], mathx::Identity());
+    }
+    const uint32_t total = static_cast<uint32_t>(vertices.size() / 3), first = total / 2;
+    auto frame = [&]() {
+        Device->Clear(gfx::ClearTarget | gfx::ClearZBuffer, 0xFF000000, 1.0f, 0);
+        Device->BeginScene();
+        Device->SetTexture(0, texture);
+        Device->SetVertexFormat(gfx::FvfTexturedVertex);
+        Device->SetStreamSource(0, vb, sizeof(Vertex));
+        Device->DrawPrimitive(gfx::PrimitiveType::TriangleList, 0, first);
+        Device->DrawPrimitive(gfx::PrimitiveType::TriangleList, first * 3, total - first);
+        Device->EndScene();
+        Device->Present();
+        Device->FinishGl();
+    };
+    for (int i = 0; i < 3; ++i)
+        frame(); // its program and the renderer's code built
+    Device->StartShadedPixelCount();
+    frame();
+    limit.screens = static_cast<double>(Device->ShadedPixels()) / screen;
+    std::vector<double> cpu;
+    for (int i = 0; i < frames; ++i) {
+        double c0 = ProcessCpuMs();
+        frame();
+        cpu.push_back(ProcessCpuMs() - c0);
+    }
+    limit.cpuMs = Median(cpu);
+
+    Device->SetTexture(0, nullptr);
+    Device->SetStreamSource(0, nullptr, 0);
+    for (int i = 0; i < 6; ++i)
+        Device->SetRenderState(states[i], saved[i]);
+    for (int i = 0; i < 3; ++i)
+        Device->SetTextureStageState(0, filters[i], savedFilters[i]);
+    for (int i = 0; i < 3; ++i)
+        Device->SetTransform(transforms[i], savedTransforms[i]);
+    texture->Release();
+    vb->Release();
+    return limit;
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -288,6 +498,10 @@ int main(int argc, char** argv)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     TraceAllocations = std::getenv("PLAY_BENCH_ALLOCS") != nullptr;
+#ifndef PLAY_BENCH_BASE
+    // With PLAY_BENCH_WHOLE_GROUND set, the shadow ground's passes cover the whole screen.
+    ShadowPlane::limitGround = std::getenv("PLAY_BENCH_WHOLE_GROUND") == nullptr;
+#endif
     if (!harness::GeneratedDataAvailable()) {
         std::fprintf(stderr, "play_bench: no generated data in %s\n", harness::GeneratedDataDir().c_str());
         return 1;
@@ -309,6 +523,19 @@ int main(int argc, char** argv)
                 "load average %.1f\n",
                 frames, std::getenv("MESA_SHADER_CACHE_DISABLE") ? std::getenv("MESA_SHADER_CACHE_DISABLE") : "(unset)",
                 LoadAverage());
+    // The menu as a player meets it: the main page, then the player page that Play opens for a
+    // player who has played.
+    loop.Run(25);
+    const double menuMainMs = MenuCpuMs(loop, 150);
+    const double mainRss = ResidentMb();
+    MenuPage = MenuPagePlayer;
+    loop.Run(25);
+    const double menuPlayerMs = MenuCpuMs(loop, 150);
+    const double menuRss = std::max(mainRss, ResidentMb());
+    MenuPage = MenuPageMain;
+    loop.Run(2);
+    std::printf("menu: process cpu a frame: main page %.2f ms, player page %.2f ms; resident memory %.1f MB\n",
+                menuMainMs, menuPlayerMs, menuRss);
     std::printf("%6s %8s %8s %8s %6s %8s %6s %7s %9s %8s %8s %8s %8s %6s\n", "lv/at", "build", "median", "worst",
                 "w/med", "world", "world%", "draws", "triangles", "allocs", "steady", "allocmax", "replay", "ratio");
     std::vector<LevelFigures> all;
@@ -329,12 +556,18 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "play_bench: level %d did not start\n", level);
                 return 1;
             }
+            // The first start's help waits for its OK, as a player gives it.
+            if (OverlayState == OverlaySmallHelp) {
+                ClickHutWidget(loop, HutOk);
+                if (OverlayState != OverlayPlay)
+                    std::printf("      the help did not close\n");
+            }
             WorkingPlayerState.selectedWeapon = 4;
             plat::inject::MouseButton(0, true);
             plat::inject::MouseButton(1, true);
             loop.Run(3);
 
-            std::vector<double> total, world, cpu, ratios, replays, steady;
+            std::vector<double> total, world, cpu, ratios, replays, steady, screens;
             uint64_t allocationSum = 0;
             PoolPeaks peaks;
             int bossFrames = 0;
@@ -343,10 +576,21 @@ int main(int argc, char** argv)
                 bool record = i % 10 == 5;
                 if (record)
                     Device->RecordDraws(true);
+#ifndef PLAY_BENCH_BASE
+                bool count = i % 10 == 3;
+                if (count)
+                    Device->StartShadedPixelCount();
+#endif
                 uint64_t before = Allocations;
                 CountingAllocations = true;
                 FrameTimes t = PlayFrame(clock, i);
                 CountingAllocations = false;
+#ifndef PLAY_BENCH_BASE
+                if (count)
+                    screens.push_back(static_cast<double>(Device->ShadedPixels()) / (800.0 * 600.0));
+#endif
+                if (i == 0 || i == 10)
+                    CaptureFrame(level, stretch.startCell, i);
                 uint64_t made = Allocations - before;
                 peaks.Note();
                 bossFrames += BossInPlay() ? 1 : 0;
@@ -360,9 +604,17 @@ int main(int argc, char** argv)
                     replays.push_back(replay);
                     ratios.push_back(replay > 0 ? t.total / replay : 0);
                 }
-                total.push_back(t.total);
-                world.push_back(t.world);
-                cpu.push_back(t.cpu);
+#ifndef PLAY_BENCH_BASE
+                // The renderer counts pixels with code of its own (built the first time a
+                // count runs): the counted frames are not timed.
+                if (!count) {
+#endif
+                    total.push_back(t.total);
+                    world.push_back(t.world);
+                    cpu.push_back(t.cpu);
+#ifndef PLAY_BENCH_BASE
+                }
+#endif
                 if (made > 0)
                     f.allocatingWorstMs = std::max(f.allocatingWorstMs, t.total);
                 allocationSum += made;
@@ -374,7 +626,7 @@ int main(int argc, char** argv)
             f.medianMs = Median(total);
             auto worst = std::max_element(total.begin(), total.end());
             f.worstMs = *worst;
-            f.worstFrame = static_cast<int>(worst - total.begin());
+            f.worstFrame = static_cast<int>(worst - total.begin()); // of the timed frames
             f.worldMs = Median(world);
             f.cpuMedianMs = Median(cpu);
             f.cpuWorstMs = *std::max_element(cpu.begin(), cpu.end());
@@ -385,6 +637,13 @@ int main(int argc, char** argv)
             f.allocationsSteady = Median(steady);
             f.ratio = Median(ratios);
             f.replayMs = Median(replays);
+            f.screens = Median(screens);
+#ifndef PLAY_BENCH_BASE
+            Limit limit = MeasureLimit(f.triangles, f.screens, 30);
+            f.limitCpuMs = limit.cpuMs;
+            f.limitScreens = limit.screens;
+            f.limitRatio = limit.cpuMs > 0 ? f.cpuMedianMs / limit.cpuMs : 0;
+#endif
             all.push_back(f);
             std::printf("%2d/%-3d %8.1f %8.2f %8.2f %6.2f %8.3f %6.2f %7.1f %9.0f %8.2f %8.0f %8llu %8.2f %6.3f\n",
                         level, stretch.startCell, f.buildMs, f.medianMs, f.worstMs, f.worstMs / f.medianMs, f.worldMs,
@@ -396,6 +655,9 @@ int main(int argc, char** argv)
                         bossFrames);
             std::printf("      process cpu a frame: median %.2f ms, worst %.2f ms, worst/median %.2f\n", f.cpuMedianMs,
                         f.cpuWorstMs, f.cpuWorstMs / f.cpuMedianMs);
+            std::printf("      shaded %.2f screens a frame; the limit (%.0f triangles, %.2f screens, two draws) %.2f ms "
+                        "cpu a frame; game/limit %.3f\n",
+                        f.screens, f.triangles, f.limitScreens, f.limitCpuMs, f.limitRatio);
             std::printf("      pools at most: shots %d/%d bee, %d/%d enemy; particles %d/%d; debris %d/%d; "
                         "bonuses %d/%d\n",
                         peaks.playerShots, PlayerShotSlots, peaks.enemyShots, ShotSlotCount - PlayerShotSlots,
@@ -416,6 +678,17 @@ int main(int argc, char** argv)
                 "(mean), steady = their median, allocmax = the most in one frame (cells entering the view); "
                 "replay = the recorded draws replayed through plain OpenGL; ratio = game frame / replay\n");
     std::printf("load average at the end %.1f\n", LoadAverage());
+    std::vector<double> cpus, shaded, limits;
+    for (const LevelFigures& f : all) {
+        cpus.push_back(f.cpuMedianMs);
+        shaded.push_back(f.screens);
+        limits.push_back(f.limitRatio);
+    }
+    std::printf("summary: play_cpu_ms=%.2f screens_shaded=%.2f limit_ratio=%.3f first_build_ms=%.1f menu_cpu_ms=%.2f "
+                "menu_rss_mb=%.1f\n",
+                Median(cpus), Median(shaded), Median(limits), all.empty() ? 0.0 : all.front().buildMs,
+                std::max(menuMainMs, menuPlayerMs), menuRss);
+    std::fflush(stdout);
     AppState = AppStateId::Quit;
     loop.Run(2);
     plat::SetClockSource(nullptr);

@@ -9,3 +9,11 @@
 // presets can leave, each draw as the device's small warming triangle; returns the number of
 // combinations tried.
 int WarmLevelRenderStates();
+
+// The same for what the first level will bring, before any level is built (while the intro
+// runs): stand-in textures of the kinds the levels' textures become, under every state the
+// play presets can leave, in the levels' lighting, and the other vertex formats under every
+// preset, so that the first level's build does not pay for the renderer's code. Each call
+// goes on where the last stopped and stops once budgetMs of real time are spent (0: goes to
+// the end); the device's states are put back as they were. True once all is met.
+bool WarmPlayRenderStatesAhead(double budgetMs);

@@ -56,6 +56,8 @@ void Device::UploadBuffer(Buffer& b)
     GLenum usage = (b.usage_ & UsageDynamic) ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
     // The copy target leaves the vertex array's bindings alone.
     glBindBuffer(GL_COPY_WRITE_BUFFER, b.glBuffer_);
+    if (b.device_)
+        b.device_->RecordUpload(b, usage);
     if (b.orphan_) {
         // A fresh store, so a draw still queued on the old contents keeps them.
         glBufferData(GL_COPY_WRITE_BUFFER, b.size_, b.data_.data(), usage);

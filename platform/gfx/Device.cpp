@@ -47,6 +47,7 @@ void FailNextResets(int count) { g_failResets = count > 0 ? count : 0; }
 void FailNextDeviceCreation() { g_failCreation = true; }
 void SkipDraws(bool skip) { g_skipDraws = skip; }
 bool DrawsSkipped() { return g_skipDraws; }
+
 } // namespace test
 
 System* System::Create()
@@ -145,6 +146,8 @@ void Device::Release()
         glDeleteBuffers(1, &c.lightingBuffer);
         if (c.warmBuffer)
             glDeleteBuffers(1, &c.warmBuffer);
+        if (c.pixelQuery)
+            glDeleteQueries(1, &c.pixelQuery);
         glDeleteVertexArrays(1, &c.vao);
     }
     DestroyTargets();
@@ -176,6 +179,7 @@ bool Device::CreateTargets()
     // A new target starts opaque black, as a new back buffer does.
     core_->gl.SetAlphaWrite(true);
     core_->gl.SetDepthWrite(true);
+    core_->gl.SetScissorTest(false);
     core_->rasterDirty = true;
     glClearColor(0, 0, 0, 1);
     glClearDepth(1.0);
@@ -257,7 +261,13 @@ Result Device::Clear(uint32_t flags, uint32_t color, float z, uint32_t stencil)
     // Depth writes may be off: the clear happens all the same.
     c.gl.SetDepthWrite(true);
     c.gl.SetAlphaWrite(c.colorTarget != nullptr);
+    c.gl.SetScissorTest(false); // a clear takes the whole target
     c.rasterDirty = true;
+    if (c.recording) {
+        const float rgba[4] = {((color >> 16) & 0xFF) / 255.0f, ((color >> 8) & 0xFF) / 255.0f, (color & 0xFF) / 255.0f,
+                               ((color >> 24) & 0xFF) / 255.0f};
+        RecordClear(mask, rgba, z, static_cast<int>(stencil));
+    }
     glClear(mask);
     return Ok;
 }
@@ -281,9 +291,15 @@ Result Device::Present()
             fitH = static_cast<int>(static_cast<long long>(dw) * h / w);
     }
     int x0 = (dw - fitW) / 2, y0 = (dh - fitH) / 2;
+    core_->gl.SetScissorTest(false); // the blit is limited by it too
+    core_->rasterDirty = true;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // The blit covers what it fills: only the bars around a picture that does not fill the
+    // window need clearing.
+    if (fitW != dw || fitH != dh) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBlitFramebuffer(0, 0, w, h, x0, y0, x0 + fitW, y0 + fitH, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     double before = core_->pacer ? Seconds() : 0;

@@ -70,6 +70,12 @@ struct DeviceCaps {
 
 enum ClearFlags : uint32_t { ClearTarget = 1, ClearZBuffer = 2, ClearStencil = 4 };
 
+// Pixels of a target, row 0 at the top; right and bottom are one past the last pixel.
+struct Rect {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    bool Empty() const { return right <= left || bottom <= top; }
+};
+
 class Device;
 namespace detail {
 struct DeviceCore;
@@ -167,6 +173,7 @@ private:
     bool dirty_ = true;
     uint32_t dirtyLevels_ = 0;    // bit per level
     bool generatedChain_ = false; // levels 1.. made from level 0 by the device
+    uint32_t inGlOnly_ = 0;       // bit per level: uploaded, its managed copy let go
 };
 
 // A surface to draw into: the back buffer, its depth buffer, or level 0 of a render-target texture.
@@ -250,6 +257,16 @@ public:
     Result LightEnable(uint32_t index, bool enable);
     bool GetLightEnable(uint32_t index) const;
 
+    // Draws reach only the pixels inside the rectangle, of whichever target they go to; null:
+    // the whole target. Clears and the present are never limited.
+    Result SetScissorRect(const Rect* rect);
+    // From StartDrawnArea on, the device notes the pixels of the current target that each
+    // draw's vertices span. DrawnAreas gives at most `most` rectangles, none overlapping
+    // another, that together hold them all (the whole target where a vertex lies behind the
+    // eye), and how many: 0 when nothing was drawn.
+    void StartDrawnArea();
+    int DrawnAreas(Rect* areas, int most);
+
     // Input assembly.
     Result SetVertexFormat(uint32_t fvf);
     Result SetStreamSource(uint32_t stream, VertexBuffer* buffer, uint32_t stride);
@@ -271,13 +288,18 @@ public:
         uint64_t programs = 0;
     };
     Counters DrawCounters() const;
-    // Benchmarks: while recording, each draw is kept as the OpenGL work it became; the replay
-    // issues that work again through plain OpenGL with nothing of the device in between.
+    // Benchmarks: while recording, each draw, clear and buffer upload is kept as the OpenGL
+    // work it became; the replay issues that work again, in its order and on its targets,
+    // through plain OpenGL with nothing of the device in between.
     void RecordDraws(bool on);
     size_t RecordedDrawCount() const;
     void ReplayRecordedDraws();
     // Waits until OpenGL has done all the work asked of it.
     void FinishGl();
+    // Benchmarks: the pixels that draws shade (pass their tests) between a start and the
+    // next ShadedPixels, which waits for the count.
+    void StartShadedPixelCount();
+    uint64_t ShadedPixels();
 
     // While warming, every draw is checked and prepared as usual but drawn as one small
     // triangle in a corner of the target, whatever its vertices: each combination of states
@@ -301,13 +323,17 @@ private:
     void BindTarget();
     bool PrepareDraw(bool indexed); // everything a draw needs, uploaded and bound
     void RecordDraw(uint32_t mode, uint32_t count, uint32_t first, bool indexed);
+    void RecordClear(uint32_t mask, const float* color, float depth, int stencil);
+    void RecordUpload(const Buffer& buffer, uint32_t usage);
     void WarmDraw();
+    void NoteDrawnArea(bool indexed, uint32_t first, uint32_t count);
     static void UploadBuffer(Buffer& buffer);
     template <class Kind>
     Kind* MakeBuffer(uint32_t bytes, uint32_t usage, Pool pool);
     bool UploadVertexBuffer(VertexBuffer* buffer);
     bool UploadIndexBuffer(IndexBuffer* buffer);
     bool UploadTexture(Texture* texture);
+    void ReadBackLevel(Texture& texture, uint32_t level);
     void Forget(Buffer* buffer);
     void Forget(Texture* texture);
 

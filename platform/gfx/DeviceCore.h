@@ -18,8 +18,18 @@ struct SamplerParams {
     int32_t magFilter = 0, minFilter = 0, wrapS = 0, wrapT = 0;
 };
 
-// One draw as the OpenGL work it became, for a benchmark's replay.
+// One draw as the OpenGL work it became, for a benchmark's replay; or a clear of a target,
+// or an upload of a buffer's bytes (kept in the recording's byte store).
+enum class RecordedKind : uint8_t { Draw, Clear, Upload };
 struct RecordedDraw {
+    RecordedKind kind;
+    uint32_t clearMask;
+    float clearColor[4], clearDepth;
+    int clearStencil;
+    bool clearAlpha;
+    uint32_t uploadBuffer, uploadOffset, uploadSize, uploadUsage;
+    bool uploadWhole;
+    size_t uploadAt;
     uint32_t framebuffer;
     int viewportWidth, viewportHeight;
     uint32_t program;
@@ -62,6 +72,20 @@ struct DeviceCore {
     bool warming = false;
     uint32_t warmBuffer = 0; // three vertices of the format drawn while warming
     std::vector<RecordedDraw> recorded;
+    std::vector<uint8_t> recordedBytes;
+
+    bool scissorOn = false;
+    Rect scissor; // in the target's pixels, row 0 at the top
+    bool trackingArea = false;
+    bool areaWhole = false;
+    static constexpr int AreaBoxes = 64;
+    struct AreaBox {
+        float x0, y0, x1, y1;
+    };
+    AreaBox areas[AreaBoxes] = {};
+    int areaCount = 0;
+    uint32_t pixelQuery = 0;
+    bool pixelQueryOpen = false;
 
     uint32_t vao = 0;
     uint32_t sampler = 0;

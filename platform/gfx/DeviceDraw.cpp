@@ -247,6 +247,17 @@ RasterState RasterFor(const DeviceCore& c)
     r.frontFace = c.colorTarget ? GL_CCW : GL_CW;
     // The back buffer's formats hold no alpha: it stays opaque.
     r.alphaWrite = c.colorTarget != nullptr;
+    if (c.scissorOn) {
+        // A texture target is drawn upside down: its top row is OpenGL's bottom one.
+        const Rect& s = c.scissor;
+        int left = std::clamp(s.left, 0, c.viewportWidth), right = std::clamp(s.right, left, c.viewportWidth);
+        int top = std::clamp(s.top, 0, c.viewportHeight), bottom = std::clamp(s.bottom, top, c.viewportHeight);
+        r.scissor = true;
+        r.scissorX = left;
+        r.scissorW = right - left;
+        r.scissorY = c.colorTarget ? top : c.viewportHeight - bottom;
+        r.scissorH = bottom - top;
+    }
     return r;
 }
 
@@ -393,6 +404,8 @@ Result Device::DrawPrimitive(PrimitiveType type, uint32_t startVertex, uint32_t 
         WarmDraw();
         return Ok;
     }
+    if (c.trackingArea)
+        NoteDrawnArea(false, startVertex, vertices);
     if (c.recording)
         RecordDraw(mode, vertices, startVertex, false);
     glDrawArrays(mode, static_cast<GLint>(startVertex), static_cast<GLsizei>(vertices));
@@ -430,6 +443,8 @@ Result Device::DrawIndexedPrimitive(PrimitiveType type, uint32_t, uint32_t, uint
         WarmDraw();
         return Ok;
     }
+    if (c.trackingArea)
+        NoteDrawnArea(true, startIndex, count);
     if (c.recording)
         RecordDraw(mode, count, startIndex, true);
     glDrawElementsBaseVertex(mode, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT,

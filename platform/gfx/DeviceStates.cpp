@@ -202,6 +202,16 @@ Result Device::SetIndices(IndexBuffer* buffer, uint32_t baseVertex)
     return Ok;
 }
 
+Result Device::SetScissorRect(const Rect* rect)
+{
+    auto& c = *core_;
+    c.scissorOn = rect != nullptr;
+    if (rect)
+        c.scissor = *rect;
+    c.rasterDirty = true;
+    return Ok;
+}
+
 void Device::RestoreDefaults()
 {
     auto& c = *core_;
@@ -215,6 +225,7 @@ void Device::RestoreDefaults()
     c.stride = 0;
     c.baseVertex = 0;
     c.depthBound = params_.enableAutoDepthStencil;
+    c.scissorOn = false;
     c.keyDirty = c.rasterDirty = c.inputDirty = c.samplerDirty = c.matricesDirty = c.lightsDirty = true;
     for (auto& v : c.versions)
         ++v;

@@ -1,10 +1,12 @@
 // Behind the seam, for benchmarks: the draws of a stretch of frames kept as the OpenGL work
 // they became (program, uniforms, lighting block, raster and sampler states, texture, vertex
-// input, the draw itself), and that work issued again through plain OpenGL, with only
-// repeated bindings left out, so a benchmark can set the device's cost against OpenGL's own.
+// input, the draw itself), with the clears and buffer uploads between them, and that work
+// issued again through plain OpenGL, with only repeated bindings left out, so a benchmark
+// can set the device's cost against OpenGL's own.
 #include "platform/gfx/DeviceCore.h"
 #include "platform/gfx/GlFunctions.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace gfx {
@@ -16,14 +18,44 @@ void Device::RecordDraws(bool on)
     auto& c = *core_;
     if (on && !c.recording) {
         c.recorded.clear();
-        c.recorded.reserve(2048);
+        c.recorded.reserve(4096);
+        c.recordedBytes.clear();
+        c.recordedBytes.reserve(size_t(4) << 20);
     }
     c.recording = on;
 }
 
-size_t Device::RecordedDrawCount() const { return core_->recorded.size(); }
+size_t Device::RecordedDrawCount() const
+{
+    return static_cast<size_t>(std::count_if(core_->recorded.begin(), core_->recorded.end(), [](const auto& d) {
+        return d.kind == detail::RecordedKind::Draw;
+    }));
+}
 
 void Device::FinishGl() { glFinish(); }
+
+void Device::StartShadedPixelCount()
+{
+    auto& c = *core_;
+    if (!c.pixelQuery)
+        glGenQueries(1, &c.pixelQuery);
+    if (c.pixelQueryOpen)
+        glEndQuery(GL_SAMPLES_PASSED);
+    glBeginQuery(GL_SAMPLES_PASSED, c.pixelQuery);
+    c.pixelQueryOpen = true;
+}
+
+uint64_t Device::ShadedPixels()
+{
+    auto& c = *core_;
+    if (!c.pixelQueryOpen)
+        return 0;
+    glEndQuery(GL_SAMPLES_PASSED);
+    c.pixelQueryOpen = false;
+    GLuint64 samples = 0;
+    glGetQueryObjectui64v(c.pixelQuery, GL_QUERY_RESULT, &samples);
+    return samples;
+}
 
 Device::Counters Device::DrawCounters() const
 {
@@ -36,6 +68,7 @@ void Device::RecordDraw(uint32_t mode, uint32_t count, uint32_t first, bool inde
 {
     auto& c = *core_;
     detail::RecordedDraw d{};
+    d.kind = detail::RecordedKind::Draw;
     d.framebuffer = c.targetFramebuffer;
     d.viewportWidth = c.viewportWidth;
     d.viewportHeight = c.viewportHeight;
@@ -69,6 +102,38 @@ void Device::RecordDraw(uint32_t mode, uint32_t count, uint32_t first, bool inde
     c.recorded.push_back(d);
 }
 
+void Device::RecordClear(uint32_t mask, const float* color, float depth, int stencil)
+{
+    auto& c = *core_;
+    detail::RecordedDraw d{};
+    d.kind = detail::RecordedKind::Clear;
+    d.framebuffer = c.targetFramebuffer;
+    d.clearMask = mask;
+    std::memcpy(d.clearColor, color, sizeof d.clearColor);
+    d.clearDepth = depth;
+    d.clearStencil = stencil;
+    d.clearAlpha = c.colorTarget != nullptr;
+    c.recorded.push_back(d);
+}
+
+void Device::RecordUpload(const Buffer& b, uint32_t usage)
+{
+    auto& c = *core_;
+    if (!c.recording || (!b.orphan_ && b.dirtyEnd_ <= b.dirtyBegin_))
+        return;
+    detail::RecordedDraw d{};
+    d.kind = detail::RecordedKind::Upload;
+    d.uploadBuffer = b.glBuffer_;
+    d.uploadWhole = b.orphan_;
+    d.uploadOffset = b.orphan_ ? 0 : b.dirtyBegin_;
+    d.uploadSize = b.orphan_ ? b.size_ : b.dirtyEnd_ - b.dirtyBegin_;
+    d.uploadUsage = usage;
+    d.uploadAt = c.recordedBytes.size();
+    c.recordedBytes.insert(c.recordedBytes.end(), b.data_.begin() + d.uploadOffset,
+                           b.data_.begin() + d.uploadOffset + d.uploadSize);
+    c.recorded.push_back(d);
+}
+
 void Device::ReplayRecordedDraws()
 {
     auto& c = *core_;
@@ -76,15 +141,30 @@ void Device::ReplayRecordedDraws()
         return;
     detail::GlStateCache gl;
     gl.Invalidate();
-    // The frame began with its depth cleared; so does the replay.
-    gl.BindFramebuffer(c.recorded.front().framebuffer);
-    gl.SetDepthWrite(true);
-    glClear(GL_DEPTH_BUFFER_BIT);
-
     const detail::RecordedDraw* last = nullptr;
     float block[detail::LightingFloats] = {};
     bool blockValid = false;
     for (const detail::RecordedDraw& d : c.recorded) {
+        if (d.kind == detail::RecordedKind::Clear) {
+            gl.BindFramebuffer(d.framebuffer);
+            gl.SetDepthWrite(true);
+            gl.SetAlphaWrite(d.clearAlpha);
+            gl.SetScissorTest(false);
+            glClearColor(d.clearColor[0], d.clearColor[1], d.clearColor[2], d.clearColor[3]);
+            glClearDepth(d.clearDepth);
+            glClearStencil(d.clearStencil);
+            glClear(d.clearMask);
+            continue;
+        }
+        if (d.kind == detail::RecordedKind::Upload) {
+            glBindBuffer(GL_COPY_WRITE_BUFFER, d.uploadBuffer);
+            const uint8_t* bytes = c.recordedBytes.data() + d.uploadAt;
+            if (d.uploadWhole)
+                glBufferData(GL_COPY_WRITE_BUFFER, d.uploadSize, bytes, d.uploadUsage);
+            else
+                glBufferSubData(GL_COPY_WRITE_BUFFER, d.uploadOffset, d.uploadSize, bytes);
+            continue;
+        }
         gl.BindFramebuffer(d.framebuffer);
         gl.Viewport(d.viewportWidth, d.viewportHeight);
         bool newProgram = !last || last->program != d.program;

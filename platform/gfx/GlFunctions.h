@@ -85,12 +85,18 @@
     X(glTexImage2D) \
     X(glTexSubImage2D) \
     X(glTexParameteri) \
+    X(glGetTexImage) \
     X(glTexParameteriv) \
     X(glGenerateMipmap) \
     X(glGenSamplers) \
     X(glDeleteSamplers) \
     X(glBindSampler) \
-    X(glSamplerParameteri)
+    X(glSamplerParameteri) \
+    X(glGenQueries) \
+    X(glDeleteQueries) \
+    X(glBeginQuery) \
+    X(glEndQuery) \
+    X(glGetQueryObjectui64v)
 
 namespace gfx::gl {
 

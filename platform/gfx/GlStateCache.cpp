@@ -79,6 +79,14 @@ void GlStateCache::SetAlphaWrite(bool on)
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, on ? GL_TRUE : GL_FALSE);
 }
 
+void GlStateCache::SetScissorTest(bool on)
+{
+    if (valid_ && raster_.scissor == on)
+        return;
+    raster_.scissor = on;
+    on ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
+}
+
 void GlStateCache::Apply(const RasterState& s)
 {
     auto toggle = [](GLenum cap, bool on) { on ? glEnable(cap) : glDisable(cap); };
@@ -101,6 +109,11 @@ void GlStateCache::Apply(const RasterState& s)
         glFrontFace(s.frontFace);
     if (all || s.alphaWrite != raster_.alphaWrite)
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, s.alphaWrite ? GL_TRUE : GL_FALSE);
+    if (all || s.scissor != raster_.scissor)
+        toggle(GL_SCISSOR_TEST, s.scissor);
+    if (s.scissor && (all || !raster_.scissor || s.scissorX != raster_.scissorX || s.scissorY != raster_.scissorY ||
+                      s.scissorW != raster_.scissorW || s.scissorH != raster_.scissorH))
+        glScissor(s.scissorX, s.scissorY, s.scissorW, s.scissorH);
     raster_ = s;
     valid_ = true;
 }

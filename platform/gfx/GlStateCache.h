@@ -15,6 +15,8 @@ struct RasterState {
     uint32_t cullFace = 0;
     uint32_t frontFace = 0;
     bool alphaWrite = true;
+    bool scissor = false;
+    int scissorX = 0, scissorY = 0, scissorW = 0, scissorH = 0; // OpenGL's: from the bottom row
 };
 
 class GlStateCache {
@@ -32,6 +34,7 @@ public:
     // For calls that need writes on whatever the state says (clears).
     void SetDepthWrite(bool on);
     void SetAlphaWrite(bool on);
+    void SetScissorTest(bool on);
     const RasterState& Raster() const { return raster_; }
 
     // A deleted object is unbound by OpenGL; its name may come back for a new one.

@@ -1,6 +1,9 @@
 // Textures: the managed copy of every level in the texture's own format, uploaded to
 // OpenGL as RGBA when a draw first needs it after a change. Render targets live on the
-// device only.
+// device only. Once uploaded, a level of a packed format is held by OpenGL alone (the context
+// outlives a reset, so nothing needs it back then): OpenGL keeps those texels exactly, and a
+// later lock reads them back. A block-compressed level keeps its copy, since the decoded
+// texels cannot be compressed back to the same blocks (and the copy is the smaller of the two).
 #include "platform/gfx/DeviceCore.h"
 #include "platform/gfx/GlFunctions.h"
 #include "platform/gfx/TestHooks.h"
@@ -60,11 +63,27 @@ void Texture::Release()
 uint32_t Texture::Width(uint32_t level) const { return std::max<uint32_t>(1, width_ >> level); }
 uint32_t Texture::Height(uint32_t level) const { return std::max<uint32_t>(1, height_ >> level); }
 
+// The level's texels as OpenGL holds them, back into the managed copy, in the texture's format.
+void Device::ReadBackLevel(Texture& t, uint32_t level)
+{
+    detail::FormatLayout layout;
+    detail::LayoutOf(t.format_, layout);
+    std::vector<uint8_t>& bytes = t.mips_[level];
+    bytes.assign(static_cast<size_t>(detail::RowPitch(layout, t.Width(level))) * detail::RowCount(layout, t.Height(level)),
+                 0);
+    core_->gl.BindTexture(t.glTexture_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, static_cast<GLint>(level), layout.glFormat, layout.glType, bytes.data());
+    t.inGlOnly_ &= ~(1u << level);
+}
+
 Result Texture::LockRect(uint32_t level, LockedRect& locked, uint32_t flags)
 {
     locked = LockedRect{};
     if (IsRenderTarget() || level >= levels_ || level >= mips_.size() || (level > 0 && generatedChain_))
         return InvalidCall;
+    if ((inGlOnly_ & (1u << level)) && device_)
+        device_->ReadBackLevel(*this, level);
     detail::FormatLayout layout;
     detail::LayoutOf(format_, layout);
     locked.pitch = static_cast<int>(detail::RowPitch(layout, Width(level)));
@@ -147,9 +166,17 @@ bool Device::UploadTexture(Texture* t)
 {
     core_->gl.BindTexture(t->glTexture_);
     for (uint32_t level = 0; level < t->levels_ && level < t->mips_.size(); ++level) {
-        if (!(t->dirtyLevels_ & (1u << level)) || (level > 0 && t->generatedChain_))
+        // A level held by OpenGL alone is there already.
+        if (!(t->dirtyLevels_ & (1u << level)) || (level > 0 && t->generatedChain_) ||
+            (level < 32 && (t->inGlOnly_ & (1u << level))))
             continue;
         UploadLevel(*t, t->format_, level, t->mips_[level]);
+        detail::FormatLayout layout;
+        detail::LayoutOf(t->format_, layout);
+        if (!layout.blockBytes && level < 32) {
+            std::vector<uint8_t>().swap(t->mips_[level]);
+            t->inGlOnly_ |= 1u << level;
+        }
     }
     if (t->generatedChain_ && (t->dirtyLevels_ & 1))
         glGenerateMipmap(GL_TEXTURE_2D);
@@ -160,6 +187,10 @@ bool Device::UploadTexture(Texture* t)
 
 void Device::Forget(Texture* t)
 {
+    // A texture the game still holds keeps its texels in memory.
+    for (uint32_t level = 0; level < t->levels_ && level < 32 && t->refs_ > 0; ++level)
+        if (t->inGlOnly_ & (1u << level))
+            ReadBackLevel(*t, level);
     core_->textureSet.erase(t);
     core_->gl.ForgetTexture(t->glTexture_);
     glDeleteTextures(1, &t->glTexture_);

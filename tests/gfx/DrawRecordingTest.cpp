@@ -6,6 +6,9 @@
 
 #include "platform/gfx/TestHooks.h"
 
+#include <cstring>
+#include <vector>
+
 namespace {
 
 using namespace gfxtest;
@@ -79,6 +82,57 @@ TEST_F(DrawRecordingTest, ARecordedFrameReplaysToTheSamePixels)
     left->Release();
     right->Release();
     texture->Release();
+}
+
+// The replay redoes the frame's own clears, on the targets they were made on, and its buffer
+// uploads with the bytes of then: a buffer rewritten since and a target left dirty do not
+// change what it draws.
+TEST_F(DrawRecordingTest, TheReplayRedoesTheFramesClearsAndUploads)
+{
+    Unlit();
+    gfx::Texture* target = nullptr;
+    ASSERT_EQ(device->CreateTexture(16, 16, 1, gfx::UsageRenderTarget, gfx::Format::A8R8G8B8, gfx::Pool::Default,
+                                    &target),
+              gfx::Ok);
+    gfx::VertexBuffer* quad = Stream(Quad(-1, -1, 1, 1, 0.5f, 0xFF000000), gfx::FvfColoredVertex);
+    auto fill = [&](uint32_t colour) {
+        std::vector<ColoredVertex> v = Quad(-1, -1, 0, 1, 0.5f, colour);
+        void* data = nullptr;
+        ASSERT_EQ(quad->Lock(0, 0, &data, 0), gfx::Ok);
+        std::memcpy(data, v.data(), v.size() * sizeof v[0]);
+        quad->Unlock();
+    };
+    auto frame = [&](uint32_t colour, uint32_t background) {
+        gfx::Surface *color = nullptr, *depth = nullptr, *level = nullptr;
+        device->GetRenderTarget(&color);
+        device->GetDepthStencilSurface(&depth);
+        device->GetSurfaceLevel(target, 0, &level);
+        device->SetRenderTarget(level, nullptr);
+        device->Clear(gfx::ClearTarget, 0xFF000000, 1.0f, 0);
+        device->SetRenderTarget(color, depth);
+        for (gfx::Surface* s : {color, depth, level})
+            s->Release();
+        device->Clear(gfx::ClearTarget | gfx::ClearZBuffer, background, 1.0f, 0);
+        fill(colour);
+        device->SetStreamSource(0, quad, sizeof(ColoredVertex));
+        device->DrawPrimitive(gfx::PrimitiveType::TriangleList, 0, 2);
+    };
+    device->RecordDraws(true);
+    frame(0xFF00FF00, 0xFF0000FF);
+    device->RecordDraws(false);
+    EXPECT_EQ(device->RecordedDrawCount(), 1u);
+    const Rgb left = AtClip(-0.5f, 0), right = AtClip(0.5f, 0);
+    EXPECT_TRUE(Near(left, {0, 255, 0}));
+    EXPECT_TRUE(Near(right, {0, 0, 255}));
+
+    frame(0xFFFF0000, 0xFFFFFFFF); // another frame: other bytes in the buffer, another background
+    Clear(0xFFFFFFFF);
+    device->ReplayRecordedDraws();
+    device->FinishGl();
+    EXPECT_TRUE(Near(AtClip(-0.5f, 0), left)) << "drawn with the bytes uploaded in the recorded frame";
+    EXPECT_TRUE(Near(AtClip(0.5f, 0), right)) << "the back buffer cleared as in the recorded frame";
+    quad->Release();
+    target->Release();
 }
 
 // Warming the renderer up: a draw of the whole target leaves only the device's small triangle

@@ -12,7 +12,11 @@
 #include "world/effects/ShadowSprites.h"
 #include "world/effects/ShotSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 gfx::Texture* ShadowPlane::shadowTexture = nullptr;
+bool ShadowPlane::limitGround = true;
 
 namespace {
 
@@ -25,6 +29,211 @@ bool refusalLogged = false;
 
 // The four passes of the ground, offset a little to soften the shadows' edges.
 const float GroundOffsets[4][2] = {{-0.25f, -0.25f}, {-0.25f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}};
+
+// The shadow texture is black but where the casters drew, and black leaves the ground as it
+// is: the ground passes need to reach only the parts of the screen where the casters' texels
+// lie on the ground. Those are found from the texels the casters reached in this frame.
+constexpr int MostCasterAreas = 24;
+struct CasterTexels {
+    bool known = false; // a shadow pass filled the texture since it was made
+    int count = 0;
+    gfx::Rect areas[MostCasterAreas];
+} Casters;
+
+// Where the ground's texture coordinates lie on the mesh: x and z as affine functions of u
+// and v at one height, the texture laid once. A mesh that is not such a flat patch gets no limit.
+struct GroundMapping {
+    bool flat = false;
+    float x0 = 0, xu = 0, xv = 0, z0 = 0, zu = 0, zv = 0, y = 0;
+} Ground;
+
+GroundMapping MapGround(Mesh& mesh)
+{
+    GroundMapping g;
+    if (!mesh.vertexBuffer || mesh.vertexStride != sizeof(MeshVertex) || mesh.vertexCount < 3)
+        return g;
+    void* data = nullptr;
+    if (mesh.vertexBuffer->Lock(0, 0, &data, gfx::LockReadOnly) != gfx::Ok || !data)
+        return g;
+    const auto* v = static_cast<const MeshVertex*>(data);
+    const uint32_t n = mesh.vertexCount;
+    // Two more vertices that span the texture with the first.
+    const MeshVertex& a = v[0];
+    for (uint32_t i = 1; i < n && !g.flat; ++i)
+        for (uint32_t j = i + 1; j < n && !g.flat; ++j) {
+            float du1 = v[i].u - a.u, dv1 = v[i].v - a.v, du2 = v[j].u - a.u, dv2 = v[j].v - a.v;
+            float det = du1 * dv2 - du2 * dv1;
+            if (std::fabs(det) < 1e-6f)
+                continue;
+            auto solve = [&](float p0, float p1, float p2, float& c0, float& cu, float& cv) {
+                cu = ((p1 - p0) * dv2 - (p2 - p0) * dv1) / det;
+                cv = ((p2 - p0) * du1 - (p1 - p0) * du2) / det;
+                c0 = p0 - cu * a.u - cv * a.v;
+            };
+            solve(a.x, v[i].x, v[j].x, g.x0, g.xu, g.xv);
+            solve(a.z, v[i].z, v[j].z, g.z0, g.zu, g.zv);
+            g.y = a.y;
+            g.flat = true;
+        }
+    for (uint32_t i = 0; i < n && g.flat; ++i) {
+        const MeshVertex& p = v[i];
+        float x = g.x0 + g.xu * p.u + g.xv * p.v, z = g.z0 + g.zu * p.u + g.zv * p.v;
+        g.flat = std::fabs(x - p.x) < 1e-3f && std::fabs(z - p.z) < 1e-3f && std::fabs(p.y - g.y) < 1e-3f &&
+                 p.u >= 0 && p.u <= 1 && p.v >= 0 && p.v <= 1;
+    }
+    mesh.vertexBuffer->Unlock();
+    return g;
+}
+
+// Room for each caster area and the strips its filtering wraps round to, and for the
+// pieces they make on the screen, none overlapping another.
+constexpr int MostFound = 3 * MostCasterAreas;
+constexpr int MostReaches = 128;
+struct Reach {
+    int count = 0;
+    gfx::Rect areas[MostReaches];
+};
+
+bool Overlap(const gfx::Rect& a, const gfx::Rect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// What of r lies outside cut, as at most four rectangles, appended to out.
+int Subtract(const gfx::Rect& r, const gfx::Rect& cut, gfx::Rect* out)
+{
+    int n = 0;
+    auto keep = [&](int32_t l, int32_t t, int32_t rr, int32_t b) {
+        if (l < rr && t < b)
+            out[n++] = {l, t, rr, b};
+    };
+    const int32_t top = std::max(r.top, cut.top), bottom = std::min(r.bottom, cut.bottom);
+    keep(r.left, r.top, r.right, top);
+    keep(r.left, bottom, r.right, r.bottom);
+    keep(r.left, top, std::min(r.right, cut.left), bottom);
+    keep(std::max(r.left, cut.right), top, r.right, bottom);
+    return n;
+}
+
+// The rectangles' pixels as pieces none of which overlaps another; false when they would
+// take more pieces than there is room for.
+bool Disjoint(const gfx::Rect* found, int count, Reach& reach)
+{
+    reach.count = 0;
+    constexpr int MostPieces = 64;
+    for (int f = 0; f < count; ++f) {
+        gfx::Rect pieces[MostPieces], next[MostPieces];
+        int n = 1;
+        pieces[0] = found[f];
+        for (int d = 0; d < reach.count && n > 0; ++d) {
+            int m = 0;
+            for (int i = 0; i < n; ++i) {
+                if (m + 4 > MostPieces)
+                    return false;
+                if (Overlap(pieces[i], reach.areas[d]))
+                    m += Subtract(pieces[i], reach.areas[d], next + m);
+                else
+                    next[m++] = pieces[i];
+            }
+            std::copy(next, next + m, pieces);
+            n = m;
+        }
+        if (reach.count + n > MostReaches)
+            return false;
+        std::copy(pieces, pieces + n, reach.areas + reach.count);
+        reach.count += n;
+    }
+    return true;
+}
+
+// The texels [u0, u1] x [v0, v1] (in texture units) on the screen, for all four passes; false
+// where a corner lies behind the eye.
+bool OnScreen(const mathx::Matrix& m, float u0, float v0, float u1, float v1, gfx::Rect& r)
+{
+    const float w = static_cast<float>(Device->Parameters().backBufferWidth);
+    const float h = static_cast<float>(Device->Parameters().backBufferHeight);
+    float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
+    for (const float* offset : GroundOffsets)
+        for (float cu : {u0, u1})
+            for (float cv : {v0, v1}) {
+                float x = Ground.x0 + Ground.xu * cu + Ground.xv * cv + ScrollPosition.x + offset[0];
+                float y = Ground.y + ScrollPosition.y;
+                float z = Ground.z0 + Ground.zu * cu + Ground.zv * cv + ScrollPosition.z + offset[1];
+                float cx = x * m.m[0][0] + y * m.m[1][0] + z * m.m[2][0] + m.m[3][0];
+                float cy = x * m.m[0][1] + y * m.m[1][1] + z * m.m[2][1] + m.m[3][1];
+                float cw = x * m.m[0][3] + y * m.m[1][3] + z * m.m[2][3] + m.m[3][3];
+                if (!(cw > 1e-3f))
+                    return false;
+                float px = (cx / cw + 1) * 0.5f * w, py = (1 - cy / cw) * 0.5f * h;
+                lo[0] = std::min(lo[0], px), hi[0] = std::max(hi[0], px);
+                lo[1] = std::min(lo[1], py), hi[1] = std::max(hi[1], py);
+            }
+    // A pixel or two for the rounding of the corners.
+    auto pixel = [](float p, float top) { return static_cast<int32_t>(std::clamp(p, -1.0f, top + 1)); };
+    r = {pixel(std::floor(lo[0]) - 2, w), pixel(std::floor(lo[1]) - 2, h), pixel(std::ceil(hi[0]) + 3, w),
+         pixel(std::ceil(hi[1]) + 3, h)};
+    return true;
+}
+
+// The parts of the screen the four ground passes can change, none overlapping another (a
+// pixel darkened twice in one pass would not be the same pixel); false: the whole screen.
+bool GroundReach(Reach& reach)
+{
+    reach.count = 0;
+    if (!ShadowPlane::limitGround || !Ground.flat || !Casters.known)
+        return false;
+    mathx::Matrix view, projection;
+    Device->GetTransform(gfx::TransformType::View, view);
+    Device->GetTransform(gfx::TransformType::Projection, projection);
+    const mathx::Matrix m = mathx::Multiply(view, projection);
+    const float size = static_cast<float>(ShadowTextureSize);
+    gfx::Rect found[MostFound];
+    int count = 0;
+    auto add = [&](float u0, float v0, float u1, float v1) {
+        gfx::Rect r;
+        if (!OnScreen(m, std::max(u0, 0.0f), std::max(v0, 0.0f), std::min(u1, 1.0f), std::min(v1, 1.0f), r))
+            return false;
+        if (!r.Empty())
+            found[count++] = r;
+        return true;
+    };
+    for (int i = 0; i < Casters.count; ++i) {
+        // Filtering reaches a texel's neighbours, and at the texture's edges it wraps round to
+        // the other side.
+        const gfx::Rect& t = Casters.areas[i];
+        float u0 = static_cast<float>(t.left - 2) / size, u1 = static_cast<float>(t.right + 2) / size;
+        float v0 = static_cast<float>(t.top - 2) / size, v1 = static_cast<float>(t.bottom + 2) / size;
+        const float strip = 3 / size;
+        bool ok = add(u0, v0, u1, v1);
+        if (u0 < 0)
+            ok = ok && add(1 - strip, v0, 1, v1);
+        if (u1 > 1)
+            ok = ok && add(0, v0, strip, v1);
+        if (v0 < 0 || v1 > 1)
+            ok = ok && add(0, v0 < 0 ? 1 - strip : 0, 1, v0 < 0 ? 1 : strip);
+        if (!ok)
+            return false;
+    }
+    if (Disjoint(found, count, reach))
+        return true;
+    // Too many pieces: overlapping rectangles become the one holding both, until none overlaps.
+    std::copy(found, found + count, reach.areas);
+    reach.count = count;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (int i = 0; i < reach.count && !merged; ++i)
+            for (int j = i + 1; j < reach.count && !merged; ++j)
+                if (Overlap(reach.areas[i], reach.areas[j])) {
+                    gfx::Rect& a = reach.areas[i];
+                    const gfx::Rect& b = reach.areas[j];
+                    a = {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                         std::max(a.bottom, b.bottom)};
+                    reach.areas[j] = reach.areas[--reach.count];
+                    merged = true;
+                }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -43,6 +252,8 @@ int ShadowPlane::Init()
             refusalLogged = true;
         }
     }
+    Ground = MapGround(GroundMesh);
+    Casters = {};
     ShadowSprites::Init();
     return 1;
 }
@@ -55,6 +266,8 @@ int ShadowPlane::Destroy()
     }
     GroundTexture.Release();
     GroundMesh.Release();
+    Ground = {};
+    Casters = {};
     ShadowSprites::Destroy();
     return 1;
 }
@@ -80,10 +293,13 @@ int ShadowPlane::RenderShadowTexture()
     Camera::ApplyShadowTransforms();
     // The casters set no texture of their own: they all draw in the plane's grey.
     GroundTexture.Set();
+    Device->StartDrawnArea();
     Player::Render(0);
     DrawCellObjects(0);
     ShotSystem::DrawMissiles(0);
     DebrisSystem::Draw(0);
+    Casters.count = Device->DrawnAreas(Casters.areas, MostCasterAreas);
+    Casters.known = true;
     Device->EndScene();
 
     Device->SetRenderTarget(savedColour, savedDepth);
@@ -101,12 +317,25 @@ int ShadowPlane::Draw()
         return 1;
     if (shadowTexture) {
         Device->SetTexture(0, shadowTexture);
+        static Reach reach;
+        const bool limited = GroundReach(reach);
+        const gfx::Rect nothing;
         for (const float* offset : GroundOffsets) {
             Device->SetTransform(gfx::TransformType::World,
                                  mathx::Translation(ScrollPosition.x + offset[0], ScrollPosition.y,
                                                     ScrollPosition.z + offset[1]));
-            GroundMesh.Draw();
+            if (!limited) {
+                GroundMesh.Draw();
+                continue;
+            }
+            // Each part of the screen once a pass, in the passes' order.
+            for (int i = 0; i < std::max(reach.count, 1); ++i) {
+                Device->SetScissorRect(reach.count > 0 ? &reach.areas[i] : &nothing);
+                GroundMesh.Draw();
+            }
         }
+        if (limited)
+            Device->SetScissorRect(nullptr);
     }
     ShadowSprites::Draw();
     return 1;

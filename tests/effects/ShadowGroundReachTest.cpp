@@ -1,0 +1,103 @@
+// The ground passes of the casters' shadows reach only the part of the screen under the
+// shadows: the frame is the same, pixel for pixel, as with the passes over the whole screen,
+// for casters in the middle of the shadow texture, at its edges (where its filtering wraps
+// round) and none but the bee; and the limit really spares pixels.
+#include "EffectsFixture.h"
+
+#include "engine/ScrollPosition.h"
+#include "world/SceneDrawing.h"
+#include "world/effects/DebrisSystem.h"
+#include "world/effects/ShadowPlane.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+struct Placement {
+    const char* name;
+    // Where each of the debris pieces is held, as an offset from the view's ground point.
+    std::function<mathx::Vector3(int k)> at;
+};
+
+class ShadowGroundReachTest : public EffectsTest {
+protected:
+    void SetUp() override
+    {
+        EffectsTest::SetUp();
+        ASSERT_TRUE(game.StartLevel(1));
+        game.QuietOverlays();
+        game.DrawFrames(false);
+        game.RunFrames(100); // the start cells' objects are up
+        game.DrawFrames(true);
+        FrameSeconds = 0;
+    }
+    void TearDown() override { ShadowPlane::limitGround = true; }
+
+    // A frame drawn with or without the limit, and the pixels it shaded.
+    Pixels Frame(bool limited, uint64_t& shaded)
+    {
+        ShadowPlane::limitGround = limited;
+        Device->StartShadedPixelCount();
+        RenderGameFrame();
+        shaded = Device->ShadedPixels();
+        return Read(limited ? "ground_limited.png" : "ground_whole.png");
+    }
+
+    static void Hold(const Placement& p)
+    {
+        for (int k = 0; k < DebrisCapacity; ++k) {
+            DebrisRecord& d = DebrisSystem::records[k];
+            mathx::Vector3 o = p.at(k);
+            d.position = {ScrollPosition.x + o.x, 20 + o.y, ScrollPosition.z + o.z};
+            d.world = mathx::Translation(d.position.x, d.position.y, d.position.z);
+        }
+    }
+};
+
+TEST_F(ShadowGroundReachTest, TheLimitedGroundIsTheWholeGroundPixelForPixel)
+{
+    ASSERT_NE(ShadowPlane::shadowTexture, nullptr);
+    // The shadow texture spans 400 units across the view's ground point and 400 ahead of it.
+    const Placement placements[] = {
+        {"the bee alone", nullptr},
+        {"a block ahead", [](int k) { return mathx::Vector3{-60 + 8.0f * (k % 8), 0, 140 + 8.0f * (k / 8)}; }},
+        {"along the left edge", [](int k) { return mathx::Vector3{-199.5f, 0, 60 + 5.0f * k}; }},
+        {"along the far edge", [](int k) { return mathx::Vector3{-150 + 10.0f * k, 0, 399.5f}; }},
+        {"along the near edge", [](int k) { return mathx::Vector3{-150 + 10.0f * k, 0, 0.5f}; }},
+        {"spread far apart", [](int k) { return mathx::Vector3{k % 2 ? -180.0f : 180.0f, 0, 30 + 11.0f * k}; }},
+    };
+    bool spawned = false;
+    for (const Placement& p : placements) {
+        SCOPED_TRACE(p.name);
+        if (p.at) {
+            if (!spawned)
+                DebrisSystem::Spawn(ScrollPosition.x, 20, ScrollPosition.z + 150, 0, DebrisCapacity, 0.0f);
+            spawned = true;
+            Hold(p);
+        }
+        uint64_t wholeShaded = 0, limitedShaded = 0;
+        Pixels whole = Frame(false, wholeShaded);
+        Pixels limited = Frame(true, limitedShaded);
+        ASSERT_EQ(whole.rgba.size(), limited.rgba.size());
+        size_t differing = 0;
+        int x0 = whole.width, y0 = whole.height, x1 = -1, y1 = -1;
+        for (int y = 0; y < whole.height; ++y)
+            for (int x = 0; x < whole.width; ++x) {
+                const uint8_t *a = whole.At(x, y), *b = limited.At(x, y);
+                if (a[0] == b[0] && a[1] == b[1] && a[2] == b[2])
+                    continue;
+                ++differing;
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+        EXPECT_EQ(differing, 0u) << "between " << x0 << "," << y0 << " and " << x1 << "," << y1;
+        EXPECT_LE(limitedShaded, wholeShaded);
+        if (!spawned) {
+            // The bee's shadow is small: most of the four screens of the ground are spared.
+            const uint64_t screen = static_cast<uint64_t>(whole.width) * whole.height;
+            EXPECT_GT(wholeShaded - limitedShaded, 3 * screen);
+        }
+    }
+}
+
+} // namespace
