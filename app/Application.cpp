@@ -234,6 +234,7 @@ int Application::DestroyGame()
         delete ActiveIntro;
         ActiveIntro = nullptr;
     }
+    StopRenderWarmUp();
     if (ActiveMenu) {
         ActiveMenu->DestroyMenu();
         delete ActiveMenu;

@@ -339,6 +339,13 @@ bool WarmPlayRenderStatesAhead(double budgetMs)
     return Ahead.done;
 }
 
+void StopRenderWarmUp()
+{
+    if (Device && Ahead.listed && !Ahead.done)
+        Ahead.Release();
+    Ahead = AheadWarming{};
+}
+
 int WarmLevelRenderStates()
 {
     if (!Device)

@@ -17,3 +17,7 @@ int WarmLevelRenderStates();
 // goes on where the last stopped and stops once budgetMs of real time are spent (0: goes to
 // the end); the device's states are put back as they were. True once all is met.
 bool WarmPlayRenderStatesAhead(double budgetMs);
+
+// Gives back what an unfinished warming ahead holds (a game closed during its intro) and
+// forgets how far it came: the stand-ins belong to the device that is about to go.
+void StopRenderWarmUp();
