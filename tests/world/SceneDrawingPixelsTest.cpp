@@ -1,7 +1,7 @@
 // The scene drawing by its pixels: in play the frame is never cleared to a colour, so what the
 // meshes do not cover keeps what was there; and a subset of render kind 2 is blended with its
 // texture's alpha over what lies behind it, where the alpha-tested kind 1 covers it whole.
-#include "../engine/MeshFiles.h"
+#include "harness/MeshFiles.h"
 
 #include "engine/Camera.h"
 #include "engine/Graphics.h"
