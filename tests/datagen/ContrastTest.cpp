@@ -408,3 +408,30 @@ TEST(Contrast, TheMainPagesButtonPlatesAreEvenlySpacedUnderTheirTexts)
     EXPECT_GT(narrowest, 8);
     EXPECT_LE(widest - narrowest, 2);
 }
+
+TEST(Contrast, NoFrameOfTheSharedPanelRunsThroughAText)
+{
+    // The pages that share the panel put their texts at different heights: wherever the
+    // field's frame lies, it must pass between them, not through a caption, a name or a row.
+    const float faceLeft = -330, faceRight = 330, faceTop = 270, faceBottom = -230;
+    for (const Page& page : Pages()) {
+        if (std::none_of(page.layers.begin(), page.layers.end(), [](const Layer& l) { return l.picture == Panel.picture; }))
+            continue;
+        Screen screen(page);
+        for (const Text& t : page.texts) {
+            Box b = InkBox(t);
+            if (b.x0 < faceLeft || b.x1 > faceRight || b.y1 > faceTop || b.y0 < faceBottom)
+                continue; // on the honeycomb around the face
+            float darkest = 1, lightest = 0;
+            for (int py = static_cast<int>(300 - b.y1); py < static_cast<int>(std::ceil(300 - b.y0)); ++py)
+                for (int px = static_cast<int>(b.x0 + 400); px < static_cast<int>(std::ceil(b.x1 + 400)); ++px) {
+                    float l = screen.LuminanceAt(px, py);
+                    darkest = std::min(darkest, l);
+                    lightest = std::max(lightest, l);
+                }
+            // The face and the field are flat colours; the frame between them is far lighter.
+            EXPECT_LT(Ratio(lightest, darkest), 1.3f)
+                << page.name << ": a frame line runs through \"" << t.what << "\" at (" << t.x << ", " << t.y << ")";
+        }
+    }
+}

@@ -105,11 +105,12 @@ void WriteBackgrounds(Context& ctx)
     // pages write grey, dark grey, red, amber, green and white on the same places of it (the
     // option values, the score table, the name entry's underline, the delete warning), so the
     // field under those is all but black: the darkest ground is the one every one of them
-    // reads best on.
+    // reads best on. The field's top edge lies in the one gap every page leaves, between the
+    // pages' titles and their first rows (the options' GRAPHIC, the name entry, the player list).
     Canvas panel(PageSize, PageSize, Rgb(0x3A2410));
     PaintHoneycomb(panel, 0, 0, PageSize, 384, 14, Rgb(0x5A3818), Rgb(0x2A1808));
     FillPanel(panel, PX(-330), PY(270), PX(330), PY(-230), 16, Rgb(0x20140A), Rgb(0xC88A20), 4);
-    FillPanel(panel, PX(-258), PY(160), PX(258), PY(-208), 12, Rgb(0x060403), Rgb(0x5A3818), 1.5f);
+    FillPanel(panel, PX(-258), PY(214), PX(258), PY(-208), 12, Rgb(0x060403), Rgb(0x5A3818), 1.5f);
     ctx.text.Draw(panel, "orvanel", PX(-390), PY(-285), 9, Rgb(0xE8B040), Align::Left);
     WriteTexture(ctx, "DATA/HUT/Bac_Main_03.dds", panel);
 
