@@ -146,38 +146,39 @@ bool Disjoint(const gfx::Rect* found, int count, Reach& reach)
     return true;
 }
 
-// The texels [u0, u1] x [v0, v1] (in texture units) on the screen, for all four passes; false
-// where a corner lies behind the eye.
-bool OnScreen(const mathx::Matrix& m, float u0, float v0, float u1, float v1, gfx::Rect& r)
+// The texels [u0, u1] x [v0, v1] (in texture units) on the screen, for the pass of the given
+// offset; false where a corner lies behind the eye.
+bool OnScreen(const mathx::Matrix& m, const float* offset, float u0, float v0, float u1, float v1, gfx::Rect& r)
 {
     const float w = static_cast<float>(Device->Parameters().backBufferWidth);
     const float h = static_cast<float>(Device->Parameters().backBufferHeight);
     float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
-    for (const float* offset : GroundOffsets)
-        for (float cu : {u0, u1})
-            for (float cv : {v0, v1}) {
-                float x = Ground.x0 + Ground.xu * cu + Ground.xv * cv + ScrollPosition.x + offset[0];
-                float y = Ground.y + ScrollPosition.y;
-                float z = Ground.z0 + Ground.zu * cu + Ground.zv * cv + ScrollPosition.z + offset[1];
-                float cx = x * m.m[0][0] + y * m.m[1][0] + z * m.m[2][0] + m.m[3][0];
-                float cy = x * m.m[0][1] + y * m.m[1][1] + z * m.m[2][1] + m.m[3][1];
-                float cw = x * m.m[0][3] + y * m.m[1][3] + z * m.m[2][3] + m.m[3][3];
-                if (!(cw > 1e-3f))
-                    return false;
-                float px = (cx / cw + 1) * 0.5f * w, py = (1 - cy / cw) * 0.5f * h;
-                lo[0] = std::min(lo[0], px), hi[0] = std::max(hi[0], px);
-                lo[1] = std::min(lo[1], py), hi[1] = std::max(hi[1], py);
-            }
-    // A pixel or two for the rounding of the corners.
+    for (float cu : {u0, u1})
+        for (float cv : {v0, v1}) {
+            float x = Ground.x0 + Ground.xu * cu + Ground.xv * cv + ScrollPosition.x + offset[0];
+            float y = Ground.y + ScrollPosition.y;
+            float z = Ground.z0 + Ground.zu * cu + Ground.zv * cv + ScrollPosition.z + offset[1];
+            float cx = x * m.m[0][0] + y * m.m[1][0] + z * m.m[2][0] + m.m[3][0];
+            float cy = x * m.m[0][1] + y * m.m[1][1] + z * m.m[2][1] + m.m[3][1];
+            float cw = x * m.m[0][3] + y * m.m[1][3] + z * m.m[2][3] + m.m[3][3];
+            if (!(cw > 1e-3f))
+                return false;
+            float px = (cx / cw + 1) * 0.5f * w, py = (1 - cy / cw) * 0.5f * h;
+            lo[0] = std::min(lo[0], px), hi[0] = std::max(hi[0], px);
+            lo[1] = std::min(lo[1], py), hi[1] = std::max(hi[1], py);
+        }
+    // A pixel is shaded where its centre lies in the area: a pixel more each way for the rounding
+    // of the corners.
     auto pixel = [](float p, float top) { return static_cast<int32_t>(std::clamp(p, -1.0f, top + 1)); };
-    r = {pixel(std::floor(lo[0]) - 2, w), pixel(std::floor(lo[1]) - 2, h), pixel(std::ceil(hi[0]) + 3, w),
-         pixel(std::ceil(hi[1]) + 3, h)};
+    r = {pixel(std::floor(lo[0]) - 1, w), pixel(std::floor(lo[1]) - 1, h), pixel(std::ceil(hi[0]) + 2, w),
+         pixel(std::ceil(hi[1]) + 2, h)};
     return true;
 }
 
-// The parts of the screen the four ground passes can change, none overlapping another (a
-// pixel darkened twice in one pass would not be the same pixel); false: the whole screen.
-bool GroundReach(Reach& reach)
+// The parts of the screen the ground pass of the given offset can change, none overlapping
+// another (a pixel darkened twice in one pass would not be the same pixel); false: the whole
+// screen.
+bool GroundReach(const float* offset, Reach& reach)
 {
     reach.count = 0;
     if (!ShadowPlane::limitGround || !Ground.flat || !Casters.known)
@@ -191,19 +192,19 @@ bool GroundReach(Reach& reach)
     int count = 0;
     auto add = [&](float u0, float v0, float u1, float v1) {
         gfx::Rect r;
-        if (!OnScreen(m, std::max(u0, 0.0f), std::max(v0, 0.0f), std::min(u1, 1.0f), std::min(v1, 1.0f), r))
+        if (!OnScreen(m, offset, std::max(u0, 0.0f), std::max(v0, 0.0f), std::min(u1, 1.0f), std::min(v1, 1.0f), r))
             return false;
         if (!r.Empty())
             found[count++] = r;
         return true;
     };
     for (int i = 0; i < Casters.count; ++i) {
-        // Filtering reaches a texel's neighbours, and at the texture's edges it wraps round to
-        // the other side.
+        // The filter blends a texel into the samples within half a texel of it (one texel
+        // here, for the rounding), and at the texture's edges it wraps round to the other side.
         const gfx::Rect& t = Casters.areas[i];
-        float u0 = static_cast<float>(t.left - 2) / size, u1 = static_cast<float>(t.right + 2) / size;
-        float v0 = static_cast<float>(t.top - 2) / size, v1 = static_cast<float>(t.bottom + 2) / size;
-        const float strip = 3 / size;
+        float u0 = static_cast<float>(t.left - 1) / size, u1 = static_cast<float>(t.right + 1) / size;
+        float v0 = static_cast<float>(t.top - 1) / size, v1 = static_cast<float>(t.bottom + 1) / size;
+        const float strip = 2 / size;
         bool ok = add(u0, v0, u1, v1);
         if (u0 < 0)
             ok = ok && add(1 - strip, v0, 1, v1);
@@ -233,6 +234,35 @@ bool GroundReach(Reach& reach)
                 }
     }
     return true;
+}
+
+// The four passes of the ground, each limited to the parts of the screen it can change.
+void DrawGround()
+{
+    Device->SetTexture(0, ShadowPlane::shadowTexture);
+    static Reach reach;
+    const gfx::Rect nothing;
+    bool scissored = false;
+    for (const float* offset : GroundOffsets) {
+        Device->SetTransform(gfx::TransformType::World,
+                             mathx::Translation(ScrollPosition.x + offset[0], ScrollPosition.y,
+                                                ScrollPosition.z + offset[1]));
+        if (!GroundReach(offset, reach)) {
+            if (scissored)
+                Device->SetScissorRect(nullptr);
+            scissored = false;
+            GroundMesh.Draw();
+            continue;
+        }
+        // Each part of the screen once a pass, in the passes' order.
+        scissored = true;
+        for (int i = 0; i < std::max(reach.count, 1); ++i) {
+            Device->SetScissorRect(reach.count > 0 ? &reach.areas[i] : &nothing);
+            GroundMesh.Draw();
+        }
+    }
+    if (scissored)
+        Device->SetScissorRect(nullptr);
 }
 
 } // namespace
@@ -315,28 +345,8 @@ int ShadowPlane::Draw()
 {
     if (!Device)
         return 1;
-    if (shadowTexture) {
-        Device->SetTexture(0, shadowTexture);
-        static Reach reach;
-        const bool limited = GroundReach(reach);
-        const gfx::Rect nothing;
-        for (const float* offset : GroundOffsets) {
-            Device->SetTransform(gfx::TransformType::World,
-                                 mathx::Translation(ScrollPosition.x + offset[0], ScrollPosition.y,
-                                                    ScrollPosition.z + offset[1]));
-            if (!limited) {
-                GroundMesh.Draw();
-                continue;
-            }
-            // Each part of the screen once a pass, in the passes' order.
-            for (int i = 0; i < std::max(reach.count, 1); ++i) {
-                Device->SetScissorRect(reach.count > 0 ? &reach.areas[i] : &nothing);
-                GroundMesh.Draw();
-            }
-        }
-        if (limited)
-            Device->SetScissorRect(nullptr);
-    }
+    if (shadowTexture)
+        DrawGround();
     ShadowSprites::Draw();
     return 1;
 }
