@@ -5,6 +5,7 @@
 #include "app/WinMain.h"
 #include "engine/Graphics.h"
 #include "engine/LightManager.h"
+#include "platform/system/FreedMemory.h"
 #include "platform/window/Keys.h"
 #include "platform/window/Window.h"
 #include "screens/Intro.h"
@@ -27,6 +28,7 @@
 
 namespace {
 constexpr double IntroWarmingMsPerFrame = 20;
+int menuFramesDrawn = 0; // since the menu was last made
 }
 
 int AltEnterArmed = 0;
@@ -163,12 +165,19 @@ int Application::RunFrame()
         if (!ActiveMenu) {
             ActiveMenu = new Menu();
             ActiveMenu->InitialazeMenu();
+            menuFramesDrawn = 0;
         }
         AppState = AppStateId::RunMenu;
         break;
     case AppStateId::RunMenu:
-        if (ActiveMenu)
+        if (ActiveMenu) {
             ActiveMenu->Frame();
+            // By the menu's first frame the intro's or the level's memory is freed, the menu's
+            // pictures are loaded and the renderer's code for them built (whose working memory
+            // is freed again): the freed pages among the live blocks would otherwise stay resident.
+            if (++menuFramesDrawn == 1)
+                plat::ReturnFreedMemory();
+        }
         break;
     case AppStateId::DestroyMenu:
         if (ActiveMenu) {

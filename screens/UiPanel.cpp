@@ -71,6 +71,17 @@ void UiPanel::VertexXY(int i, float& x, float& y) const
     }
 }
 
+void UiPanel::VertexUV(int i, float& u, float& v) const
+{
+    if (Coloured()) {
+        const ColoredVertex& cv = static_cast<const ColoredVertex*>(tables_.vertices)[i];
+        u = cv.u, v = cv.v;
+    } else {
+        const UiVertex& uv = static_cast<const UiVertex*>(tables_.vertices)[i];
+        u = uv.u, v = uv.v;
+    }
+}
+
 void UiPanel::SetQuad(int n, float left, float top, float right, float bottom, float z, float u0, float v0,
                       float u1, float v1) const
 {
@@ -294,12 +305,45 @@ int UiPanel::SelectStream() const
     return 1;
 }
 
+bool UiPanel::skipUnreadMips = true;
+
+bool UiPanel::OnlyMagnified(int n, const gfx::Texture* texture) const
+{
+    if (!IsWidget(n) || !texture || texture->Width() == 0 || texture->Height() == 0)
+        return false;
+    float x[4], y[4], u[4], v[4];
+    for (int i = 0; i < 4; ++i) {
+        VertexXY(4 * n + i, x[i], y[i]);
+        VertexUV(4 * n + i, u[i], v[i]);
+    }
+    // Only an upright rectangle with its texture laid square on it: the screen transform
+    // maps a unit to a pixel, so the texels a pixel spans are the same all over it.
+    const bool upright = x[0] == x[2] && x[1] == x[3] && y[0] == y[1] && y[2] == y[3] && u[0] == u[2] &&
+                         u[1] == u[3] && v[0] == v[1] && v[2] == v[3];
+    if (!upright)
+        return false;
+    const float texelsAcross = std::fabs(u[1] - u[0]) * static_cast<float>(texture->Width());
+    const float texelsDown = std::fabs(v[2] - v[0]) * static_cast<float>(texture->Height());
+    // A margin well beyond the renderer's rounding of its level of detail near one to one.
+    constexpr float margin = 1.05f;
+    return std::fabs(x[1] - x[0]) > texelsAcross * margin && std::fabs(y[2] - y[0]) > texelsDown * margin;
+}
+
 int UiPanel::DrawImage(int n, TextureSlot& texture) const
 {
     // A text drawn before has left the font's stream behind.
     SelectStream();
     texture.Set();
-    return DrawQuad(n);
+    const gfx::Texture* t = texture.Texture();
+    const uint32_t mipFilter = Device ? Device->GetTextureStageState(0, gfx::StageState::MipFilter) : gfx::FilterNone;
+    const bool dropMips = skipUnreadMips && mipFilter != gfx::FilterNone && t && t->LevelCount() > 1 &&
+                          OnlyMagnified(n, t);
+    if (dropMips)
+        Device->SetTextureStageState(0, gfx::StageState::MipFilter, gfx::FilterNone);
+    const int drawn = DrawQuad(n);
+    if (dropMips)
+        Device->SetTextureStageState(0, gfx::StageState::MipFilter, mipFilter);
+    return drawn;
 }
 
 int UiPanel::DrawText(int n, TextureSlot& font) const

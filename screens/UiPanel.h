@@ -113,6 +113,12 @@ public:
     int DrawText(int n, TextureSlot& font) const;       // in the widget's own colour
     int DrawTexts(int first, int last, TextureSlot& font) const;
     int DrawQuad(int n) const;
+    // True when widget n's quad is laid out larger than its texels in both directions, so
+    // that texture is only ever magnified on it.
+    bool OnlyMagnified(int n, const gfx::Texture* texture) const;
+    // A picture that is only magnified never reads its mip levels: it is drawn without them,
+    // the same pixels at a lower sampling cost. Off only to compare the two.
+    static bool skipUnreadMips;
     int DrawItemText(int n, uint32_t colour) const; // centred on the widget's x
     int DrawHoveredText() const;                    // the hovered widget's text in its hover colour
 
@@ -130,6 +136,7 @@ private:
     void SetVertex(int i, float x, float y, float z, float u, float v) const;
     void SetVertexXY(int i, float x, float y) const;
     void VertexXY(int i, float& x, float& y) const;
+    void VertexUV(int i, float& u, float& v) const;
     void SetQuad(int n, float left, float top, float right, float bottom, float z, float u0, float v0, float u1,
                  float v1) const;
     void StoreText(UiWidget& w, const char* text) const;
