@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace datagentest;
 
@@ -83,6 +85,33 @@ TEST(ScreenArt, WaterTilesRunOnIntoEachOther)
         };
         EXPECT_LT(difference(true), 6.0) << "left and right edges";
         EXPECT_LT(difference(false), 6.0) << "top and bottom edges";
+    }
+}
+
+TEST(ScreenArt, TheBrookAcrossHasTwoBanksAlike)
+{
+    // The banks of the brook across the corridor run from z 168 to the water and from the
+    // water to z 240: their grass edges show one row of the bank cell, their water edges another.
+    for (int set = 1; set <= datagen::Terrain::Looks; ++set) {
+        std::string name = "DATA/LEVELDATA/Level_" + std::to_string(set) + "_Forv_05.X";
+        SCOPED_TRACE(name);
+        MeshFileData m = Model(name);
+        auto rows = [&](float z) {
+            std::vector<float> v;
+            for (const MeshVertex& p : m.vertices)
+                if (std::abs(p.z - z) < 1e-3f && std::abs(p.y - 0.3f) < 0.05f) // the banks, not the raised water
+                    v.push_back(p.v);
+            return v;
+        };
+        for (auto [near, far] : {std::pair{168.0f, 240.0f}, std::pair{180.0f, 228.0f}}) {
+            std::vector<float> a = rows(near), b = rows(far);
+            ASSERT_FALSE(a.empty());
+            ASSERT_FALSE(b.empty());
+            for (float v : b)
+                EXPECT_NEAR(v, a.front(), 1e-5f) << "bank edges at z " << near << " and " << far;
+            for (float v : a)
+                EXPECT_NEAR(v, a.front(), 1e-5f) << "bank edge at z " << near;
+        }
     }
 }
 

@@ -87,11 +87,15 @@ public:
             m_.AddTriangle(c, b, d);
         }
     }
-    void StripAcross(float z0, float z1, int cell, float lift = 0)
+    // The cell's top row lies along z1 unless flipped.
+    void StripAcross(float z0, float z1, int cell, float lift = 0, bool flipped = false)
     {
         BeginDetail();
         int tiles = std::max(1, static_cast<int>(400 / (z1 - z0)));
-        AddGroundPatch(m_, Translate(0, DecalY + lift, 0), -200, z0, 200, z1, tiles, 1, Detail(cell));
+        UvRect uv = Detail(cell);
+        if (flipped)
+            std::swap(uv.v0, uv.v1);
+        AddGroundPatch(m_, Translate(0, DecalY + lift, 0), -200, z0, 200, z1, tiles, 1, uv);
     }
     void Stones(float xMin, float xMax, int count, int cell)
     {
@@ -149,7 +153,10 @@ void Corridor(Piece& p, int variant)
         p.Stones(110, 190, 5, StoneCell(look));
         break;
     case 5: // a brook across
-        p.StripAcross(168, 240, Terrain::WaterEdge);
+        // Each bank shades from the water's colour at the water to the path's at the grass,
+        // so the near and far banks look alike.
+        p.StripAcross(168, 180, Terrain::WaterEdge);
+        p.StripAcross(228, 240, Terrain::WaterEdge, 0, true);
         p.StripAcross(178, 230, Terrain::Water, 0.1f);
         p.Stones(-200, 200, 3, Scenery::Pebble);
         break;
