@@ -115,6 +115,38 @@ TEST(ScreenArt, TheBrookAcrossHasTwoBanksAlike)
     }
 }
 
+TEST(ScreenArt, TheSideBrooksBanksAlike)
+{
+    // Down the side brook (x 120..175) each bank's quad runs across it from one edge to the
+    // other: the left bank's outer (left) edge shows the same row of the bank cell as the right
+    // bank's outer (right) edge.
+    for (int set = 1; set <= datagen::Terrain::Looks; ++set) {
+        std::string name = "DATA/LEVELDATA/Level_" + std::to_string(set) + "_Forv_11.X";
+        SCOPED_TRACE(name);
+        MeshFileData m = Model(name);
+        datagen::UvRect cell = datagen::CellUv(datagen::Terrain::Detail(set - 1), datagen::Terrain::WaterEdge, 0);
+        auto inBank = [&](const MeshVertex& p) {
+            return std::abs(p.y - 0.3f) < 0.05f && p.u >= cell.u0 && p.u <= cell.u1 && p.v >= cell.v0 && p.v <= cell.v1;
+        };
+        std::vector<float> leftOuter, rightOuter;
+        for (size_t q = 0; q + 3 < m.vertices.size(); q += 4) {
+            const MeshVertex* v = &m.vertices[q];
+            if (!inBank(v[0]) || !inBank(v[1]) || !inBank(v[2]) || !inBank(v[3]))
+                continue;
+            bool left = v[0].x + v[1].x < 2 * 147.5f;
+            // a and c lie on the quad's low-x edge, b and d on its high-x edge
+            int k = left ? 0 : 1;
+            (left ? leftOuter : rightOuter).push_back(v[k].v);
+            (left ? leftOuter : rightOuter).push_back(v[k + 2].v);
+        }
+        ASSERT_FALSE(leftOuter.empty());
+        ASSERT_FALSE(rightOuter.empty());
+        for (float v : leftOuter)
+            for (float w : rightOuter)
+                EXPECT_NEAR(v, w, 1e-5f) << "outer edges of the left and right banks";
+    }
+}
+
 TEST(ScreenArt, TheHintsStarsTwoStatesTellApart)
 {
     // With hints off the display draws the star once, with hints on twice over itself: over
