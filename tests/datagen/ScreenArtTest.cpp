@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace datagentest;
 
@@ -83,6 +85,65 @@ TEST(ScreenArt, WaterTilesRunOnIntoEachOther)
         };
         EXPECT_LT(difference(true), 6.0) << "left and right edges";
         EXPECT_LT(difference(false), 6.0) << "top and bottom edges";
+    }
+}
+
+TEST(ScreenArt, TheBrookAcrossHasTwoBanksAlike)
+{
+    // The banks of the brook across the corridor run from z 168 to the water and from the
+    // water to z 240: their grass edges show one row of the bank cell, their water edges another.
+    for (int set = 1; set <= datagen::Terrain::Looks; ++set) {
+        std::string name = "DATA/LEVELDATA/Level_" + std::to_string(set) + "_Forv_05.X";
+        SCOPED_TRACE(name);
+        MeshFileData m = Model(name);
+        auto rows = [&](float z) {
+            std::vector<float> v;
+            for (const MeshVertex& p : m.vertices)
+                if (std::abs(p.z - z) < 1e-3f && std::abs(p.y - 0.3f) < 0.05f) // the banks, not the raised water
+                    v.push_back(p.v);
+            return v;
+        };
+        for (auto [near, far] : {std::pair{168.0f, 240.0f}, std::pair{180.0f, 228.0f}}) {
+            std::vector<float> a = rows(near), b = rows(far);
+            ASSERT_FALSE(a.empty());
+            ASSERT_FALSE(b.empty());
+            for (float v : b)
+                EXPECT_NEAR(v, a.front(), 1e-5f) << "bank edges at z " << near << " and " << far;
+            for (float v : a)
+                EXPECT_NEAR(v, a.front(), 1e-5f) << "bank edge at z " << near;
+        }
+    }
+}
+
+TEST(ScreenArt, TheSideBrooksBanksAlike)
+{
+    // Down the side brook (x 120..175) each bank's quad runs across it from one edge to the
+    // other: the left bank's outer (left) edge shows the same row of the bank cell as the right
+    // bank's outer (right) edge.
+    for (int set = 1; set <= datagen::Terrain::Looks; ++set) {
+        std::string name = "DATA/LEVELDATA/Level_" + std::to_string(set) + "_Forv_11.X";
+        SCOPED_TRACE(name);
+        MeshFileData m = Model(name);
+        datagen::UvRect cell = datagen::CellUv(datagen::Terrain::Detail(set - 1), datagen::Terrain::WaterEdge, 0);
+        auto inBank = [&](const MeshVertex& p) {
+            return std::abs(p.y - 0.3f) < 0.05f && p.u >= cell.u0 && p.u <= cell.u1 && p.v >= cell.v0 && p.v <= cell.v1;
+        };
+        std::vector<float> leftOuter, rightOuter;
+        for (size_t q = 0; q + 3 < m.vertices.size(); q += 4) {
+            const MeshVertex* v = &m.vertices[q];
+            if (!inBank(v[0]) || !inBank(v[1]) || !inBank(v[2]) || !inBank(v[3]))
+                continue;
+            bool left = v[0].x + v[1].x < 2 * 147.5f;
+            // a and c lie on the quad's low-x edge, b and d on its high-x edge
+            int k = left ? 0 : 1;
+            (left ? leftOuter : rightOuter).push_back(v[k].v);
+            (left ? leftOuter : rightOuter).push_back(v[k + 2].v);
+        }
+        ASSERT_FALSE(leftOuter.empty());
+        ASSERT_FALSE(rightOuter.empty());
+        for (float v : leftOuter)
+            for (float w : rightOuter)
+                EXPECT_NEAR(v, w, 1e-5f) << "outer edges of the left and right banks";
     }
 }
 

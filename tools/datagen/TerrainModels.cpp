@@ -60,10 +60,14 @@ public:
     // A strip along z between x0 and x1 that wanders by `bend`; the texture repeats every 50
     // units along it, so it keeps its detail. A cell that changes down its rows (a bank's
     // gradient) is laid turned, its rows across the strip, so its tiles meet along z.
-    void PathAlongZ(float x0, float x1, float bend, int cell, bool rowsAcross = false, float lift = 0)
+    // With rows across, the cell's top row lies along x0 unless flipped.
+    void PathAlongZ(float x0, float x1, float bend, int cell, bool rowsAcross = false, float lift = 0,
+                    bool flipped = false)
     {
         BeginDetail();
         UvRect uv = Detail(cell);
+        if (flipped)
+            std::swap(uv.v0, uv.v1);
         auto offset = [&](int i) { return bend * std::sin(static_cast<float>(i) * 0.7f); };
         for (int i = 0; i < 8; ++i) {
             float za = 50.0f * static_cast<float>(i), zb = za + 50;
@@ -87,11 +91,15 @@ public:
             m_.AddTriangle(c, b, d);
         }
     }
-    void StripAcross(float z0, float z1, int cell, float lift = 0)
+    // The cell's top row lies along z1 unless flipped.
+    void StripAcross(float z0, float z1, int cell, float lift = 0, bool flipped = false)
     {
         BeginDetail();
         int tiles = std::max(1, static_cast<int>(400 / (z1 - z0)));
-        AddGroundPatch(m_, Translate(0, DecalY + lift, 0), -200, z0, 200, z1, tiles, 1, Detail(cell));
+        UvRect uv = Detail(cell);
+        if (flipped)
+            std::swap(uv.v0, uv.v1);
+        AddGroundPatch(m_, Translate(0, DecalY + lift, 0), -200, z0, 200, z1, tiles, 1, uv);
     }
     void Stones(float xMin, float xMax, int count, int cell)
     {
@@ -149,7 +157,10 @@ void Corridor(Piece& p, int variant)
         p.Stones(110, 190, 5, StoneCell(look));
         break;
     case 5: // a brook across
-        p.StripAcross(168, 240, Terrain::WaterEdge);
+        // Each bank shades from the water's colour at the water to the path's at the grass,
+        // so the near and far banks look alike.
+        p.StripAcross(168, 180, Terrain::WaterEdge);
+        p.StripAcross(228, 240, Terrain::WaterEdge, 0, true);
         p.StripAcross(178, 230, Terrain::Water, 0.1f);
         p.Stones(-200, 200, 3, Scenery::Pebble);
         break;
@@ -173,7 +184,8 @@ void Corridor(Piece& p, int variant)
         p.Patches(2, Terrain::Sand, 15, 30);
         break;
     case 11: // a brook along the side
-        p.PathAlongZ(120, 175, 10, Terrain::WaterEdge, true);
+        p.PathAlongZ(120, 130, 10, Terrain::WaterEdge, true, 0, true); // as the brook across, bank by bank
+        p.PathAlongZ(165, 175, 10, Terrain::WaterEdge, true);
         p.PathAlongZ(128, 167, 10, Terrain::Water, false, 0.1f); // above its banks, as the brooks across
         p.Stones(100, 190, 4, Scenery::Pebble);
         break;
