@@ -28,7 +28,7 @@
 
 namespace {
 constexpr double IntroWarmingMsPerFrame = 20;
-int menuFramesDrawn = 0; // since the menu was last made
+bool menuMemoryReturned = false; // since the menu was last made
 }
 
 int AltEnterArmed = 0;
@@ -165,7 +165,7 @@ int Application::RunFrame()
         if (!ActiveMenu) {
             ActiveMenu = new Menu();
             ActiveMenu->InitialazeMenu();
-            menuFramesDrawn = 0;
+            menuMemoryReturned = false;
         }
         AppState = AppStateId::RunMenu;
         break;
@@ -175,8 +175,10 @@ int Application::RunFrame()
             // By the menu's first frame the intro's or the level's memory is freed, the menu's
             // pictures are loaded and the renderer's code for them built (whose working memory
             // is freed again): the freed pages among the live blocks would otherwise stay resident.
-            if (++menuFramesDrawn == 1)
+            if (!menuMemoryReturned) {
                 plat::ReturnFreedMemory();
+                menuMemoryReturned = true;
+            }
         }
         break;
     case AppStateId::DestroyMenu:

@@ -74,7 +74,18 @@ enum ClearFlags : uint32_t { ClearTarget = 1, ClearZBuffer = 2, ClearStencil = 4
 struct Rect {
     int32_t left = 0, top = 0, right = 0, bottom = 0;
     bool Empty() const { return right <= left || bottom <= top; }
+    bool Overlaps(const Rect& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+    // The smallest rectangle holding both.
+    Rect Holding(const Rect& o) const
+    {
+        return {left < o.left ? left : o.left, top < o.top ? top : o.top, right > o.right ? right : o.right,
+                bottom > o.bottom ? bottom : o.bottom};
+    }
 };
+
+// Overlapping rectangles of r[0, count) become the one holding both, until none overlaps;
+// returns how many are left.
+int MergeOverlapping(Rect* r, int count);
 
 class Device;
 namespace detail {

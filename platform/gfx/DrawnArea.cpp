@@ -15,19 +15,12 @@ namespace {
 using Box = detail::DeviceCore::AreaBox;
 
 bool Overlap(const Box& a, const Box& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
-bool Overlap(const Rect& a, const Rect& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
 
 Box Union(const Box& a, const Box& b)
 {
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
-Rect Union(const Rect& a, const Rect& b)
-{
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
+Rect Union(const Rect& a, const Rect& b) { return a.Holding(b); }
 
 double Area(const Rect& r) { return double(r.right - r.left) * double(r.bottom - r.top); }
 float Area(const Box& b) { return (b.x1 - b.x0) * (b.y1 - b.y0); }
@@ -46,6 +39,21 @@ void CheapestPair(const R* r, int n, int& a, int& b)
 }
 
 } // namespace
+
+int MergeOverlapping(Rect* r, int count)
+{
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (int i = 0; i < count && !merged; ++i)
+            for (int j = i + 1; j < count && !merged; ++j)
+                if (r[i].Overlaps(r[j])) {
+                    r[i] = r[i].Holding(r[j]);
+                    r[j] = r[--count];
+                    merged = true;
+                }
+    }
+    return count;
+}
 
 void Device::StartDrawnArea()
 {
@@ -79,22 +87,13 @@ int Device::DrawnAreas(Rect* areas, int most)
     }
     // Overlapping rectangles become one until none overlaps, then the cheapest pairs until
     // there are few enough.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (int i = 0; i < n && !merged; ++i)
-            for (int j = i + 1; j < n && !merged; ++j)
-                if (Overlap(r[i], r[j])) {
-                    r[i] = Union(r[i], r[j]);
-                    r[j] = r[--n];
-                    merged = true;
-                }
-        if (!merged && n > most) {
-            int a = 0, b = 1;
-            CheapestPair(r, n, a, b);
-            r[a] = Union(r[a], r[b]);
-            r[b] = r[--n];
-            merged = true;
-        }
+    n = MergeOverlapping(r, n);
+    while (n > most) {
+        int a = 0, b = 1;
+        CheapestPair(r, n, a, b);
+        r[a] = Union(r[a], r[b]);
+        r[b] = r[--n];
+        n = MergeOverlapping(r, n);
     }
     std::copy(r, r + n, areas);
     return n;

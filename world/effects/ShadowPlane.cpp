@@ -94,11 +94,6 @@ struct Reach {
     gfx::Rect areas[MostReaches];
 };
 
-bool Overlap(const gfx::Rect& a, const gfx::Rect& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 // What of r lies outside cut, as at most four rectangles, appended to out.
 int Subtract(const gfx::Rect& r, const gfx::Rect& cut, gfx::Rect* out)
 {
@@ -130,7 +125,7 @@ bool Disjoint(const gfx::Rect* found, int count, Reach& reach)
             for (int i = 0; i < n; ++i) {
                 if (m + 4 > MostPieces)
                     return false;
-                if (Overlap(pieces[i], reach.areas[d]))
+                if (pieces[i].Overlaps(reach.areas[d]))
                     m += Subtract(pieces[i], reach.areas[d], next + m);
                 else
                     next[m++] = pieces[i];
@@ -219,20 +214,7 @@ bool GroundReach(const float* offset, Reach& reach)
         return true;
     // Too many pieces: overlapping rectangles become the one holding both, until none overlaps.
     std::copy(found, found + count, reach.areas);
-    reach.count = count;
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (int i = 0; i < reach.count && !merged; ++i)
-            for (int j = i + 1; j < reach.count && !merged; ++j)
-                if (Overlap(reach.areas[i], reach.areas[j])) {
-                    gfx::Rect& a = reach.areas[i];
-                    const gfx::Rect& b = reach.areas[j];
-                    a = {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                         std::max(a.bottom, b.bottom)};
-                    reach.areas[j] = reach.areas[--reach.count];
-                    merged = true;
-                }
-    }
+    reach.count = gfx::MergeOverlapping(reach.areas, count);
     return true;
 }
 
