@@ -409,8 +409,15 @@ TEST(Models, TerrainCoversItsCellAndEditorMarkersAreFlat)
             SCOPED_TRACE(name);
             MeshFileData m = Model(name);
             EXPECT_EQ(m.attachPointCount, 0u);
-            // Part 0 is the ground: the whole cell at y 0 (the play frame never clears colour).
-            const MeshBounds& ground = Part(m, 0);
+            // The ground: the whole cell at y 0 (the play frame never clears colour). It is part
+            // 0, except in the boss arena, where the opaque floor that hides most of it comes
+            // first, so that the ground it covers is not shaded only to be painted over.
+            bool arena = name.ends_with("_B1.X");
+            const MeshBounds& ground = Part(m, arena ? 1 : 0);
+            if (arena) {
+                EXPECT_EQ(m.materials[m.materialIndices[0]].kind, 0) << "the floor laid before the ground is opaque";
+                EXPECT_GT(Part(m, 0).lowY, 0.0f) << "and lies above it";
+            }
             EXPECT_EQ(ground.lowX, -200.0f);
             EXPECT_EQ(ground.highX, 200.0f);
             EXPECT_EQ(ground.lowZ, 0.0f);

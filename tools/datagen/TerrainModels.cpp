@@ -19,10 +19,19 @@ constexpr float DecalY = 0.3f; // flat details lie just above the ground
 
 class Piece {
 public:
-    Piece(int look, int seed) : look_(look), rng_(static_cast<uint64_t>(seed))
+    // A piece whose opaque details hide most of its ground lays the ground after them, so the
+    // ground they cover fails the depth test instead of being shaded and then painted over.
+    enum class GroundLaid { First, Later };
+    Piece(int look, int seed, GroundLaid ground = GroundLaid::First) : look_(look), rng_(static_cast<uint64_t>(seed))
     {
-        m_.BeginPart(Terrain::GroundTexture(look));
+        if (ground == GroundLaid::First)
+            Ground();
+    }
+    void Ground()
+    {
+        m_.BeginPart(Terrain::GroundTexture(look_));
         AddGroundPatch(m_, Identity(), -200, 0, 200, 400, 4, 4, {0, 0, 1, 1});
+        part_ = 0;
     }
     MeshBuilder& Mesh() { return m_; }
     Rng& Random() { return rng_; }
@@ -233,6 +242,7 @@ void Arena(Piece& p)
             p.Mesh().AddTriangle(c, b, d);
         }
     }
+    p.Ground();
     p.BeginScenery();
     for (int i = 0; i < 10; ++i) {
         float a = 2 * Pi * (static_cast<float>(i) + 0.5f) / 10;
@@ -265,7 +275,7 @@ void WriteTerrainModels(Context& ctx)
             std::snprintf(name, sizeof name, "DATA/LEVELDATA/Level_%d_Forv_%02d.X", look + 1, variant);
             WriteModel(ctx, name, p.Mesh());
         }
-        Piece arena(look, 100 * look + 50);
+        Piece arena(look, 100 * look + 50, Piece::GroundLaid::Later);
         Arena(arena);
         std::snprintf(name, sizeof name, "DATA/LEVELDATA/Level_%d_B1.X", look + 1);
         WriteModel(ctx, name, arena.Mesh());
