@@ -13,6 +13,8 @@
 
 TEST(QuickTap, APressAndItsReleaseBeforeOneFrameAreSeenByThatFrame)
 {
+    if (!harness::GeneratedDataAvailable())
+        GTEST_SKIP() << "no generated data set";
     const struct {
         const char* what;
         std::function<void(harness::GameHarness&)> tap;
@@ -31,8 +33,6 @@ TEST(QuickTap, APressAndItsReleaseBeforeOneFrameAreSeenByThatFrame)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (!harness::GeneratedDataAvailable())
-            GTEST_SKIP() << "no generated data set";
         harness::GameHarness game{harness::DataSet::Generated};
         ASSERT_TRUE(game.Start());
         ASSERT_TRUE(game.StartLevel(2));
