@@ -92,6 +92,11 @@ bool g_quitEchoesClose = false;
 // Set when a left press is handed out: the next answer is that nothing waits, so the game's
 // frame runs with the press as the last thing that happened, whatever came after it.
 bool g_pressAwaitsFrame = false;
+// The keys and the right button are polled once a frame, so each change of one must last until
+// a frame has seen it: those changed since the pump last answered that nothing waits (when the
+// frame runs), and a second change of one of them waits for that frame.
+bool g_scancodeChanged[SDL_NUM_SCANCODES] = {};
+bool g_rightButtonChanged = false;
 
 void OnCloseSignal(int) { g_closeSignal = 1; }
 
@@ -238,6 +243,31 @@ void Apply(const RawEvent& r)
     }
 }
 
+// The flag of the polled state that taking this event changes; null when it changes none (a
+// held key's repeat, or no key or right button at all).
+bool* PolledChangeOf(const RawEvent& r)
+{
+    switch (r.kind) {
+    case MessageKind::KeyDown:
+    case MessageKind::KeyUp:
+        if (r.scancode == SDL_SCANCODE_UNKNOWN || g_scancodeDown[r.scancode] == (r.kind == MessageKind::KeyDown))
+            return nullptr;
+        return &g_scancodeChanged[r.scancode];
+    case MessageKind::RButtonDown:
+    case MessageKind::RButtonUp:
+        return g_buttonDown[1] == (r.kind == MessageKind::RButtonDown) ? nullptr : &g_rightButtonChanged;
+    default: return nullptr;
+    }
+}
+
+// The pump answers that nothing waits: the game's frame runs now and sees every change so far.
+bool FrameTurn()
+{
+    std::fill(std::begin(g_scancodeChanged), std::end(g_scancodeChanged), false);
+    g_rightButtonChanged = false;
+    return false;
+}
+
 // Where a window's client area can go on the desktop it opens on: the usable area (without
 // panels and docks), less the window's frame once the desktop has told it. Empty when unknown.
 SDL_Rect ClientRoom()
@@ -319,6 +349,7 @@ bool CreateMainWindow(const char* title, int width, int height, bool fullScreen)
     g_queue.clear();
     g_quitEchoesClose = false;
     g_pressAwaitsFrame = false;
+    FrameTurn();
     std::fill(std::begin(g_scancodeDown), std::end(g_scancodeDown), false);
     std::fill(std::begin(g_buttonDown), std::end(g_buttonDown), false);
     g_cursorX = width / 2;
@@ -400,11 +431,16 @@ bool PeekWindowMessage(WindowMessage& out)
     }
     if (g_pressAwaitsFrame) {
         g_pressAwaitsFrame = false;
-        return false;
+        return FrameTurn();
     }
     if (g_queue.empty())
-        return false;
+        return FrameTurn();
     RawEvent r = g_queue.front();
+    if (bool* changed = PolledChangeOf(r)) {
+        if (*changed)
+            return FrameTurn(); // a tap's release, or a second tap, comes after a frame
+        *changed = true;
+    }
     g_queue.pop_front();
     g_pressAwaitsFrame = r.kind == MessageKind::LButtonDown;
     Apply(r);

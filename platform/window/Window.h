@@ -50,7 +50,9 @@ uint32_t MainWindowAwayCount();
 
 // Takes the next waiting message, without blocking; false when none waits. Right after a left
 // press it answers false once whatever waits, so the game's frame runs with the press as the
-// last thing that happened: the cursor where it was made, the button still down.
+// last thing that happened: the cursor where it was made, the button still down. A key or the
+// right button changes at most once between two false answers: a release (or a press) behind
+// a change not yet seen by a frame waits for the next, so a tap quicker than a frame is seen.
 bool PeekWindowMessage(WindowMessage& out);
 // Blocks until a message waits: an event, an injected one or a close signal.
 void WaitForWindowMessage();

@@ -476,6 +476,7 @@ TEST_F(EditorKeys, CMovesTheCameraAndGMovesTheAnchorIntoAnotherCell)
     Hold({'C', key::Right});
     Frames(5);
     Release({key::Right});
+    Frames(); // let go for a frame before it is pressed again with its pair
     EXPECT_EQ(Camera::editorOffset.x, 50.0f) << "10 a frame";
     Hold({key::Left, key::Right, key::PageUp});
     Frames(3);

@@ -89,12 +89,14 @@ TEST_F(PumpRest, QuickClicksGetAFrameEach)
     EXPECT_TRUE(UntilEmpty().empty());
 }
 
-TEST_F(PumpRest, ARightPressHoldsNothingBack)
+// Unlike a left press, a right one holds back only its own release, which a frame must see it before.
+TEST_F(PumpRest, ARightPressHoldsBackOnlyItsOwnRelease)
 {
     plat::inject::MouseButton(1, true);
     plat::inject::MouseMove(3, 0);
     plat::inject::MouseButton(1, false);
-    EXPECT_EQ(UntilEmpty(), (std::vector{MessageKind::RButtonDown, MessageKind::MouseMove, MessageKind::RButtonUp}));
+    EXPECT_EQ(UntilEmpty(), (std::vector{MessageKind::RButtonDown, MessageKind::MouseMove}));
+    EXPECT_EQ(UntilEmpty(), std::vector{MessageKind::RButtonUp});
 }
 
 TEST_F(PumpRest, AWaitEndsAtOnceWhenAMessageWaits)
