@@ -1,7 +1,9 @@
 // The ground passes of the casters' shadows reach only the part of the screen under the
 // shadows: the frame is the same, pixel for pixel, as with the passes over the whole screen,
 // for casters in the middle of the shadow texture, at its edges (where its filtering wraps
-// round) and none but the bee; and the limit really spares pixels.
+// round), anywhere within a texel, and none but the bee; and the limit really spares pixels.
+// The limit's margins come in layers (the drawn areas', the texels', the screen's rounding):
+// any one of them holds these frames, all of them taken away fails both tests.
 #include "EffectsFixture.h"
 
 #include "engine/ScrollPosition.h"
@@ -98,6 +100,34 @@ TEST_F(ShadowGroundReachTest, TheLimitedGroundIsTheWholeGroundPixelForPixel)
             EXPECT_GT(wholeShaded - limitedShaded, 3 * screen);
         }
     }
+}
+
+// One small caster stepped across a texel of the shadow texture in eighths, along both axes:
+// wherever its edge falls between texel centres, the filtered fringe of its shadow stays
+// inside the limit.
+TEST_F(ShadowGroundReachTest, ACasterAnywhereWithinATexelKeepsItsFringeInsideTheLimit)
+{
+    ASSERT_NE(ShadowPlane::shadowTexture, nullptr);
+    DebrisSystem::Spawn(ScrollPosition.x, 20, ScrollPosition.z + 150, 0, DebrisCapacity, 0.0f);
+    const float texel = 400.0f / ShadowTextureSize;
+    for (int step = 0; step < 8; ++step)
+        for (int axis = 0; axis < 2; ++axis) {
+            SCOPED_TRACE(testing::Message() << "step " << step << " along " << (axis ? "z" : "x"));
+            const float shift = texel * static_cast<float>(step) / 8.0f;
+            // All the pieces on one spot: one caster's shadow.
+            Hold({"one spot", [&](int) {
+                      return mathx::Vector3{-40 + (axis ? 0 : shift), 0, 120 + (axis ? shift : 0)};
+                  }});
+            uint64_t wholeShaded = 0, limitedShaded = 0;
+            Pixels whole = Frame(false, wholeShaded);
+            Pixels limited = Frame(true, limitedShaded);
+            int differing = 0;
+            for (size_t i = 0; i < whole.rgba.size(); i += 4)
+                differing += whole.rgba[i] != limited.rgba[i] || whole.rgba[i + 1] != limited.rgba[i + 1] ||
+                             whole.rgba[i + 2] != limited.rgba[i + 2];
+            EXPECT_EQ(differing, 0);
+            EXPECT_LE(limitedShaded, wholeShaded);
+        }
 }
 
 } // namespace
