@@ -27,7 +27,8 @@
 // PLAY_BENCH_CAPTURE set to a folder, the first and the tenth frame of every stretch are
 // written there as raw RGBA (800 x 600, top row first) for a comparison of renderers. With
 // PLAY_BENCH_WHOLE_GROUND set, the shadow ground is drawn over the whole screen, for the cost
-// of the limit to be seen.
+// of the limit to be seen. With PLAY_BENCH_DRAWS set, one frame of each stretch is replayed
+// with each draw's pixels counted, and the ten draws that shade most are printed.
 #include "app/AppState.h"
 #include "app/Timer.h"
 #include "app/WinMain.h"
@@ -266,6 +267,43 @@ void KeepPoolsBusy(int frame)
     if (shadow != NoShadow)
         ShadowSprites::Remove(shadow);
     shadow = frame % 16 == 0 ? NoShadow : ShadowSprites::Add(ahead.x, 0.5f, ahead.z, frame % 16, 4);
+}
+
+const char* FormatName(gfx::Format f)
+{
+    switch (f) {
+    case gfx::Format::A8R8G8B8: return "A8R8G8B8";
+    case gfx::Format::X8R8G8B8: return "X8R8G8B8";
+    case gfx::Format::R5G6B5: return "R5G6B5";
+    case gfx::Format::X1R5G5B5: return "X1R5G5B5";
+    case gfx::Format::A1R5G5B5: return "A1R5G5B5";
+    case gfx::Format::A4R4G4B4: return "A4R4G4B4";
+    case gfx::Format::Dxt1: return "DXT1";
+    case gfx::Format::Dxt3: return "DXT3";
+    case gfx::Format::Dxt5: return "DXT5";
+    default: return "?";
+    }
+}
+
+// The recorded frame once more, each draw's pixels counted: the draws that shade the most,
+// for finding where a frame's pixels go.
+void PrintDearestDraws()
+{
+    std::vector<gfx::Device::DrawShading> shading;
+    Device->ReplayRecordedDraws(&shading);
+    std::sort(shading.begin(), shading.end(), [](const auto& a, const auto& b) { return a.pixels > b.pixels; });
+    std::printf("      the draws of one frame that shade most (of %zu):\n", shading.size());
+    for (size_t i = 0; i < std::min<size_t>(shading.size(), 10); ++i) {
+        const auto& s = shading[i];
+        char texture[48] = "untextured";
+        if (s.textureWidth > 0)
+            std::snprintf(texture, sizeof texture, "%dx%d %s", s.textureWidth, s.textureHeight,
+                          FormatName(s.textureFormat));
+        std::printf("        draw %3zu into %s %dx%d, texture %s, %s, %s%s, %u vertices: %.3f screens\n", s.draw,
+                    s.toBackBuffer ? "the back buffer" : "a texture", s.targetWidth, s.targetHeight, texture,
+                    s.blend ? "blended" : "opaque", s.depthTest ? "depth-tested" : "no depth test",
+                    s.scissor ? ", scissored" : "", s.vertices, static_cast<double>(s.pixels) / (800.0 * 600.0));
+    }
 }
 
 FrameTimes PlayFrame(plat::SteppingClock& clock, int frame)
@@ -603,6 +641,8 @@ int main(int argc, char** argv)
                     double replay = Ms(r0, Clock::now());
                     replays.push_back(replay);
                     ratios.push_back(replay > 0 ? t.total / replay : 0);
+                    if (i == 5 && std::getenv("PLAY_BENCH_DRAWS"))
+                        PrintDearestDraws();
                 }
 #ifndef PLAY_BENCH_BASE
                 // The renderer counts pixels with code of its own (built the first time a

@@ -304,7 +304,19 @@ public:
     // through plain OpenGL with nothing of the device in between.
     void RecordDraws(bool on);
     size_t RecordedDrawCount() const;
-    void ReplayRecordedDraws();
+    // What one recorded draw shaded, when a replay counts each draw's pixels.
+    struct DrawShading {
+        size_t draw = 0; // its place among the recorded draws
+        bool toBackBuffer = false;
+        int targetWidth = 0, targetHeight = 0;
+        int textureWidth = 0, textureHeight = 0; // 0: untextured
+        Format textureFormat = Format::Unknown;
+        bool blend = false, depthTest = false, scissor = false;
+        uint32_t vertices = 0; // or indices
+        uint64_t pixels = 0;
+    };
+    // With `shading`, each draw's pixels are counted (a query a draw, waited for: slower).
+    void ReplayRecordedDraws(std::vector<DrawShading>* shading = nullptr);
     // Waits until OpenGL has done all the work asked of it.
     void FinishGl();
     // Benchmarks: the pixels that draws shade (pass their tests) between a start and the

@@ -134,11 +134,17 @@ void Device::RecordUpload(const Buffer& b, uint32_t usage)
     c.recorded.push_back(d);
 }
 
-void Device::ReplayRecordedDraws()
+void Device::ReplayRecordedDraws(std::vector<DrawShading>* shading)
 {
     auto& c = *core_;
+    if (shading)
+        shading->clear();
     if (c.recorded.empty())
         return;
+    GLuint query = 0;
+    if (shading)
+        glGenQueries(1, &query);
+    size_t drawIndex = 0;
     detail::GlStateCache gl;
     gl.Invalidate();
     const detail::RecordedDraw* last = nullptr;
@@ -191,14 +197,42 @@ void Device::ReplayRecordedDraws()
         if (!last || last->vertexBuffer != d.vertexBuffer || last->indexBuffer != d.indexBuffer ||
             last->fvf != d.fvf || last->stride != d.stride)
             detail::ApplyInput(gl, d.fvf, d.stride, d.vertexBuffer, d.indexBuffer);
+        if (shading)
+            glBeginQuery(GL_SAMPLES_PASSED, query);
         if (d.indexed)
             glDrawElementsBaseVertex(d.mode, static_cast<GLsizei>(d.count), GL_UNSIGNED_SHORT,
                                      reinterpret_cast<const void*>(uintptr_t(d.first) * 2),
                                      static_cast<GLint>(d.baseVertex));
         else
             glDrawArrays(d.mode, static_cast<GLint>(d.first), static_cast<GLsizei>(d.count));
+        if (shading) {
+            glEndQuery(GL_SAMPLES_PASSED);
+            GLuint64 pixels = 0;
+            glGetQueryObjectui64v(query, GL_QUERY_RESULT, &pixels);
+            DrawShading s;
+            s.draw = drawIndex;
+            s.toBackBuffer = d.framebuffer == framebuffer_;
+            s.targetWidth = d.viewportWidth;
+            s.targetHeight = d.viewportHeight;
+            auto texture = std::find_if(c.textureSet.begin(), c.textureSet.end(),
+                                        [&](const Texture* t) { return d.texture && t->glTexture_ == d.texture; });
+            if (texture != c.textureSet.end()) {
+                s.textureWidth = static_cast<int>((*texture)->width_);
+                s.textureHeight = static_cast<int>((*texture)->height_);
+                s.textureFormat = (*texture)->format_;
+            }
+            s.blend = d.raster.blend;
+            s.depthTest = d.raster.depthTest;
+            s.scissor = d.raster.scissor;
+            s.vertices = d.count;
+            s.pixels = pixels;
+            shading->push_back(s);
+        }
+        ++drawIndex;
         last = &d;
     }
+    if (query)
+        glDeleteQueries(1, &query);
     // The device's own record of OpenGL's state is out of date now: it sets everything again.
     c.gl.Invalidate();
     c.rasterDirty = c.samplerDirty = c.inputDirty = c.keyDirty = true;

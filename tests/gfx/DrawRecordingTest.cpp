@@ -156,4 +156,32 @@ TEST_F(DrawRecordingTest, WhileWarmingEveryDrawIsOneCornerTriangle)
     texture->Release();
 }
 
+// A replay that counts each draw's pixels tells them apart, in the order drawn, with where
+// each went; draws are counted among themselves, whatever clears lie between them.
+TEST_F(DrawRecordingTest, ACountingReplayGivesEachDrawItsPixels)
+{
+    Unlit();
+    device->RecordDraws(true);
+    Clear(0xFF000000);
+    Draw(Quad(-1, -1, 1, 1, 0.5f, 0xFFFF0000), gfx::FvfColoredVertex); // the whole target
+    Clear(0xFF000000);
+    Draw(Quad(-1, -1, 0, 0, 0.5f, 0xFF00FF00), gfx::FvfColoredVertex); // its bottom-left quarter
+    device->RecordDraws(false);
+    std::vector<gfx::Device::DrawShading> shading;
+    device->ReplayRecordedDraws(&shading);
+    ASSERT_EQ(shading.size(), 2u);
+    EXPECT_EQ(shading[0].draw, 0u);
+    EXPECT_EQ(shading[0].pixels, uint64_t(Width) * Height);
+    EXPECT_EQ(shading[1].draw, 1u);
+    EXPECT_EQ(shading[1].pixels, uint64_t(Width) * Height / 4);
+    for (const auto& s : shading) {
+        EXPECT_TRUE(s.toBackBuffer);
+        EXPECT_EQ(s.targetWidth, Width);
+        EXPECT_EQ(s.textureWidth, 0) << "untextured";
+        EXPECT_EQ(s.vertices, 6u);
+    }
+    EXPECT_TRUE(Near(AtClip(-0.5f, -0.5f), {0, 255, 0})) << "the replay still draws";
+    EXPECT_TRUE(Near(AtClip(0.5f, 0.5f), {0, 0, 0}));
+}
+
 } // namespace
