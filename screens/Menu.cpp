@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/LogFile.h"
 #include "engine/Camera.h"
+#include "engine/Graphics.h"
 #include "platform/system/Launcher.h"
 #include "platform/system/Paths.h"
 #include "screens/HighScorePages.h"
@@ -12,6 +13,8 @@
 #include "world/ProfileFile.h"
 
 #include <cstdio>
+#include <initializer_list>
+#include <utility>
 
 MenuItem MenuItems[MenuItemCount];
 UiVertex MenuVertices[4 * MenuItemCount];
@@ -125,6 +128,8 @@ int Menu::DestroyMenu()
 {
     for (TextureSlot& slot : MenuTextures)
         slot.Release();
+    if (Device)
+        Device->DropSavedFrame(); // the backdrops' copy is no use to a level
     ReleaseFonts();
     ReleaseVertexBuffer();
     LogFile::Write("Menu", " destroy Menu");
@@ -178,7 +183,40 @@ int Menu::HandleInput()
 
 int Menu::Render()
 {
-    return DrawScreen(MenuTextures[TexFont], MenuTextures[TexCursor], [this] { DrawPage(); });
+    return DrawScreen(MenuTextures[TexFont], MenuTextures[TexCursor], [this] { DrawPage(); }, PageBackdrop());
+}
+
+UiBackdrop Menu::PageBackdrop()
+{
+    auto layers = [](std::initializer_list<std::pair<int, int>> list) {
+        UiBackdrop b;
+        for (const auto& [item, texture] : list)
+            if (b.count < UiBackdrop::MaxLayers) {
+                b.items[b.count] = item;
+                b.pictures[b.count++] = &MenuTextures[texture];
+            }
+        return b;
+    };
+    switch (MenuPage) {
+    case MenuPageMain:
+        return layers({{ItemBackground, TexBackground}, {ItemMainBar, TexMainBar}, {ItemTitle, TexGameName}});
+    case MenuPageOptions:
+    case MenuPageScores:
+    case MenuPageSelectPlayer:
+        return layers({{ItemBackground, TexBackground}, {ItemPanel, TexPanel}});
+    case MenuPageHelp:
+        return layers({{ItemBackground, TexBackground}});
+    case MenuPagePlayer:
+        return layers({{ItemBackground, TexBackground}, {ItemBackground, TexHive}});
+    case MenuPageRestart:
+        return layers({{ItemBackground, TexBackground}, {ItemBand, TexRestartBand}});
+    case MenuPageVictory:
+        return layers({{ItemBackground, TexVictory}});
+    case MenuPageFailure:
+        return layers({{ItemBackground, TexFail}});
+    default:
+        return {};
+    }
 }
 
 int Menu::DrawPage()
@@ -249,9 +287,6 @@ void Menu::LayoutSharedItems()
 
 void Menu::DrawMainPage()
 {
-    DrawImage(ItemBackground, MenuTextures[TexBackground]);
-    DrawImage(ItemMainBar, MenuTextures[TexMainBar]);
-    DrawImage(ItemTitle, MenuTextures[TexGameName]);
     DrawTexts(ItemPlay, ItemExit, MenuTextures[TexFont]);
     if (hoveredWidget == ItemLogo)
         DrawImage(ItemLogoHovered, MenuTextures[TexLogoHovered]);

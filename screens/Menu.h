@@ -94,7 +94,9 @@ public:
     int LoadTextures();
     int HandleInput();
     int Render();
-    int DrawPage();
+    int DrawPage(); // what the page draws over its backdrop
+    // The current page's full-screen pictures and those that never move, its first draws.
+    UiBackdrop PageBackdrop();
     int DrawLoading();
 
     // The player page, its hive stage and the level start.

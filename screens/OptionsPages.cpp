@@ -247,8 +247,6 @@ void Menu::LayoutOptionsAndHelpPages()
 
 void Menu::DrawOptionsPage()
 {
-    DrawImage(ItemBackground, MenuTextures[TexBackground]);
-    DrawImage(ItemPanel, MenuTextures[TexPanel]);
     DrawTexts(OptionsHoverFirst, OptionsHoverLast, MenuTextures[TexFont]);
 }
 
@@ -265,7 +263,6 @@ void Menu::OptionsPageInput()
 
 void Menu::DrawHelpPage()
 {
-    DrawImage(ItemBackground, MenuTextures[TexBackground]);
     DrawHelpItems(*this, MenuHelpPage, MenuTextures[TexHelp1], MenuTextures[TexHelp2], MenuTextures[TexFont]);
 }
 

@@ -159,9 +159,6 @@ void Menu::DrawPlayerPage()
 {
     const PlayerState& p = CurrentProfile();
     TextureSlot& font = MenuTextures[TexFont];
-    DrawImage(ItemBackground, MenuTextures[TexBackground]);
-    DrawImage(ItemBackground, MenuTextures[TexHive]);
-
     LayoutBars();
     UploadVertices();
     DrawImage(ItemHoneyBar, MenuTextures[TexProgress]);
@@ -305,8 +302,6 @@ int Menu::UpdateHiveStage()
 
 void Menu::DrawRestartPage()
 {
-    DrawImage(ItemBackground, MenuTextures[TexBackground]);
-    DrawImage(ItemBand, MenuTextures[TexRestartBand]);
     DrawTexts(ItemRestartQuestion, ItemRestartQuestionEnd, MenuTextures[TexFont]);
 }
 

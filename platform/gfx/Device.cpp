@@ -192,6 +192,7 @@ bool Device::CreateTargets()
 
 void Device::DestroyTargets()
 {
+    DropSavedFrame(); // of the old back buffer's size
     if (framebuffer_) {
         if (core_)
             core_->gl.ForgetFramebuffer(framebuffer_);
