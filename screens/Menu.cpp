@@ -61,6 +61,33 @@ namespace {
 
 const char* const kWebsiteFile = "website.url";
 
+// The pictures of the pages and messages that many visits to the menu never reach: each is
+// loaded when it is first drawn, not at the start, and together they are some 16 MB that a
+// menu of the main and the player page would otherwise hold for nothing.
+bool OnFirstUse(int slot)
+{
+    switch (slot) {
+    case TexHelp1:
+    case TexHelp2:
+    case TexPanel:
+    case TexRestartBand:
+    case TexJoyHive:
+    case TexJoyExpertShot:
+    case TexJoyBestPollinator:
+    case TexJoyBestHoneyCollector:
+    case TexJoyWarning:
+    case TexVictory:
+    case TexFail:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Slots whose load was tried in this menu: a file that failed, with the error texture too,
+// is tried once, not in every frame.
+bool PictureTried[MenuTextureCount] = {};
+
 bool CanRead(const char* path)
 {
     std::FILE* f = plat::OpenFile(path, "rb");
@@ -106,11 +133,25 @@ int Menu::InitialazeMenu()
 
 int Menu::LoadTextures()
 {
-    for (int slot = 0; slot < MenuTextureCount; ++slot)
-        if (MenuTexturePaths[slot])
+    for (int slot = 0; slot < MenuTextureCount; ++slot) {
+        PictureTried[slot] = false;
+        if (MenuTexturePaths[slot] && !OnFirstUse(slot)) {
             MenuTextures[slot].Load(MenuTexturePaths[slot]);
+            PictureTried[slot] = true;
+        }
+    }
     UpdateHiveStage();
     return 1;
+}
+
+TextureSlot& Menu::Picture(int slot)
+{
+    TextureSlot& picture = MenuTextures[slot];
+    if (!PictureTried[slot] && MenuTexturePaths[slot]) {
+        PictureTried[slot] = true;
+        picture.Load(MenuTexturePaths[slot]);
+    }
+    return picture;
 }
 
 int Menu::BuildPages()
@@ -188,12 +229,12 @@ int Menu::Render()
 
 UiBackdrop Menu::PageBackdrop()
 {
-    auto layers = [](std::initializer_list<std::pair<int, int>> list) {
+    auto layers = [this](std::initializer_list<std::pair<int, int>> list) {
         UiBackdrop b;
         for (const auto& [item, texture] : list)
             if (b.count < UiBackdrop::MaxLayers) {
                 b.items[b.count] = item;
-                b.pictures[b.count++] = &MenuTextures[texture];
+                b.pictures[b.count++] = &Picture(texture);
             }
         return b;
     };

@@ -92,6 +92,8 @@ public:
     int DestroyMenu();
 
     int LoadTextures();
+    // A texture slot, loaded here when its picture is one that waits for its first use.
+    TextureSlot& Picture(int slot);
     int HandleInput();
     int Render();
     int DrawPage(); // what the page draws over its backdrop

@@ -263,7 +263,7 @@ void Menu::OptionsPageInput()
 
 void Menu::DrawHelpPage()
 {
-    DrawHelpItems(*this, MenuHelpPage, MenuTextures[TexHelp1], MenuTextures[TexHelp2], MenuTextures[TexFont]);
+    DrawHelpItems(*this, MenuHelpPage, Picture(TexHelp1), Picture(TexHelp2), MenuTextures[TexFont]);
 }
 
 void Menu::HelpPageInput()

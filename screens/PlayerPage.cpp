@@ -198,7 +198,7 @@ void Menu::DrawPlayerPage()
 
     const int message = PendingMessage();
     if (message >= 0) {
-        DrawImage(ItemMessageBox, MenuTextures[kMessages[message].texture]);
+        DrawImage(ItemMessageBox, Picture(kMessages[message].texture));
         DrawText(ItemMessageOk, font);
         return;
     }
