@@ -61,9 +61,9 @@ namespace {
 
 const char* const kWebsiteFile = "website.url";
 
-// The pictures of the pages and messages that many visits to the menu never reach: each is
-// loaded when it is first drawn, not at the start, and together they are some 16 MB that a
-// menu of the main and the player page would otherwise hold for nothing.
+// The pictures of the pages, messages and the loading frame that many visits to the menu never
+// reach: each is loaded when it is first drawn, not at the start, and together they are some
+// 16 MB that a menu of the main and the player page would otherwise hold for nothing.
 bool OnFirstUse(int slot)
 {
     switch (slot) {
@@ -71,6 +71,7 @@ bool OnFirstUse(int slot)
     case TexHelp2:
     case TexPanel:
     case TexRestartBand:
+    case TexLoading:
     case TexJoyHive:
     case TexJoyExpertShot:
     case TexJoyBestPollinator:
@@ -296,7 +297,7 @@ int Menu::DrawPage()
 
 int Menu::DrawLoading()
 {
-    DrawImage(ItemLoadingPanel, MenuTextures[TexLoading]);
+    DrawImage(ItemLoadingPanel, Picture(TexLoading));
     MenuTextures[TexFont].Set();
     DrawItemText(ItemLoadingText, Widget(ItemLoadingText).hoverColour);
     return 1;

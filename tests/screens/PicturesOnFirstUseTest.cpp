@@ -1,6 +1,7 @@
 // The menu's pictures of pages and messages that a visit may never reach wait for their first
 // use: the start loads the main and player pages' pictures only, a page loads its own when
-// it is first drawn, and a missing file is tried once, not in every frame it is drawn.
+// it is first drawn (the loading panel with the loading frame), and a missing file is tried
+// once, not in every frame it is drawn.
 #include "screens/MenuGame.h"
 
 #include "world/Player.h"
@@ -27,9 +28,10 @@ TEST(PicturesOnFirstUse, EachPageLoadsItsOwnWhenFirstDrawn)
     MenuGame game;
     ASSERT_TRUE(game.Open());
     for (int slot : {TexCursor, TexFont, TexGameName, TexMainBar, TexHive, TexWeapons, TexMedals, TexProgress,
-                     TexBackground, TexLoading, TexLogo, TexLogoHovered})
+                     TexBackground, TexLogo, TexLogoHovered})
         EXPECT_NE(MenuTextures[slot].Texture(), nullptr) << "loaded at the start: " << slot;
-    for (int slot : {TexHelp1, TexHelp2, TexPanel, TexRestartBand, TexJoyHive, TexJoyWarning, TexVictory, TexFail})
+    for (int slot : {TexHelp1, TexHelp2, TexPanel, TexRestartBand, TexLoading, TexJoyHive, TexJoyWarning, TexVictory,
+                     TexFail})
         EXPECT_EQ(MenuTextures[slot].Texture(), nullptr) << "not drawn yet: " << slot;
 
     struct Case {
@@ -55,6 +57,10 @@ TEST(PicturesOnFirstUse, EachPageLoadsItsOwnWhenFirstDrawn)
     game.RunFrames(1);
     EXPECT_NE(MenuTextures[TexJoyWarning].Texture(), nullptr) << "the message's picture, with the message";
     MsgWarning = 0;
+    ActiveMenu->startLevel = 1;
+    game.RunFrames(1);
+    EXPECT_EQ(AppState, AppStateId::DestroyMenu) << "the loading frame drawn";
+    EXPECT_NE(MenuTextures[TexLoading].Texture(), nullptr);
 }
 
 TEST(PicturesOnFirstUse, AMissingFileIsTriedOnce)
