@@ -15,6 +15,8 @@ int TextureSlot::Load(const char* path)
 {
     // A slot loaded twice would otherwise lose its first texture.
     Release();
+    static unsigned loads = 0;
+    serial = ++loads;
     if (gfx::CreateTextureFromFile(Device, path ? path : "", &texture) == gfx::Ok) {
         LogFile::Write("Ok Load Texture", path);
         return 1;

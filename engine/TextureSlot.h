@@ -16,7 +16,11 @@ public:
     int Set();
 
     gfx::Texture* Texture() const { return texture; }
+    // Different after every load, whatever texture the load gave: a texture freed and another
+    // made at the same address are told apart.
+    unsigned Serial() const { return serial; }
 
 private:
     gfx::Texture* texture = nullptr;
+    unsigned serial = 0;
 };

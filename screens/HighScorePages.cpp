@@ -44,8 +44,6 @@ void Menu::LayoutScorePages()
 
 void Menu::DrawScoresPage()
 {
-    DrawImage(ItemBackground, MenuTextures[TexBackground]);
-    DrawImage(ItemPanel, MenuTextures[TexPanel]);
     DrawText(ItemScoresTitle, MenuTextures[TexFont]);
     DrawText(ItemScoresMainMenu, MenuTextures[TexFont]);
     Font& font = MenuFonts[2];
@@ -78,7 +76,6 @@ void Menu::ScoresPageInput()
 void Menu::DrawEndPage(int page)
 {
     const bool victory = page == MenuPageVictory;
-    DrawImage(ItemBackground, MenuTextures[victory ? TexVictory : TexFail]);
     const int first = victory ? ItemVictoryContinue : ItemFailureContinue;
     DrawTexts(first, first + 1, MenuTextures[TexFont]);
 }

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/LogFile.h"
 #include "engine/Camera.h"
+#include "engine/Graphics.h"
 #include "platform/system/Launcher.h"
 #include "platform/system/Paths.h"
 #include "screens/HighScorePages.h"
@@ -12,6 +13,8 @@
 #include "world/ProfileFile.h"
 
 #include <cstdio>
+#include <initializer_list>
+#include <utility>
 
 MenuItem MenuItems[MenuItemCount];
 UiVertex MenuVertices[4 * MenuItemCount];
@@ -58,6 +61,34 @@ namespace {
 
 const char* const kWebsiteFile = "website.url";
 
+// The pictures of the pages, messages and the loading frame that many visits to the menu never
+// reach: each is loaded when it is first drawn, not at the start, and together they are some
+// 16 MB that a menu of the main and the player page would otherwise hold for nothing.
+bool OnFirstUse(int slot)
+{
+    switch (slot) {
+    case TexHelp1:
+    case TexHelp2:
+    case TexPanel:
+    case TexRestartBand:
+    case TexLoading:
+    case TexJoyHive:
+    case TexJoyExpertShot:
+    case TexJoyBestPollinator:
+    case TexJoyBestHoneyCollector:
+    case TexJoyWarning:
+    case TexVictory:
+    case TexFail:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Slots whose load was tried in this menu: a file that failed, with the error texture too,
+// is tried once, not in every frame.
+bool PictureTried[MenuTextureCount] = {};
+
 bool CanRead(const char* path)
 {
     std::FILE* f = plat::OpenFile(path, "rb");
@@ -103,11 +134,25 @@ int Menu::InitialazeMenu()
 
 int Menu::LoadTextures()
 {
-    for (int slot = 0; slot < MenuTextureCount; ++slot)
-        if (MenuTexturePaths[slot])
+    for (int slot = 0; slot < MenuTextureCount; ++slot) {
+        PictureTried[slot] = false;
+        if (MenuTexturePaths[slot] && !OnFirstUse(slot)) {
             MenuTextures[slot].Load(MenuTexturePaths[slot]);
+            PictureTried[slot] = true;
+        }
+    }
     UpdateHiveStage();
     return 1;
+}
+
+TextureSlot& Menu::Picture(int slot)
+{
+    TextureSlot& picture = MenuTextures[slot];
+    if (!PictureTried[slot] && MenuTexturePaths[slot]) {
+        PictureTried[slot] = true;
+        picture.Load(MenuTexturePaths[slot]);
+    }
+    return picture;
 }
 
 int Menu::BuildPages()
@@ -125,6 +170,8 @@ int Menu::DestroyMenu()
 {
     for (TextureSlot& slot : MenuTextures)
         slot.Release();
+    if (Device)
+        Device->DropSavedFrame(); // the backdrops' copy is no use to a level
     ReleaseFonts();
     ReleaseVertexBuffer();
     LogFile::Write("Menu", " destroy Menu");
@@ -178,7 +225,40 @@ int Menu::HandleInput()
 
 int Menu::Render()
 {
-    return DrawScreen(MenuTextures[TexFont], MenuTextures[TexCursor], [this] { DrawPage(); });
+    return DrawScreen(MenuTextures[TexFont], MenuTextures[TexCursor], [this] { DrawPage(); }, PageBackdrop());
+}
+
+UiBackdrop Menu::PageBackdrop()
+{
+    auto layers = [this](std::initializer_list<std::pair<int, int>> list) {
+        UiBackdrop b;
+        for (const auto& [item, texture] : list)
+            if (b.count < UiBackdrop::MaxLayers) {
+                b.items[b.count] = item;
+                b.pictures[b.count++] = &Picture(texture);
+            }
+        return b;
+    };
+    switch (MenuPage) {
+    case MenuPageMain:
+        return layers({{ItemBackground, TexBackground}, {ItemMainBar, TexMainBar}, {ItemTitle, TexGameName}});
+    case MenuPageOptions:
+    case MenuPageScores:
+    case MenuPageSelectPlayer:
+        return layers({{ItemBackground, TexBackground}, {ItemPanel, TexPanel}});
+    case MenuPageHelp:
+        return layers({{ItemBackground, TexBackground}});
+    case MenuPagePlayer:
+        return layers({{ItemBackground, TexBackground}, {ItemBackground, TexHive}});
+    case MenuPageRestart:
+        return layers({{ItemBackground, TexBackground}, {ItemBand, TexRestartBand}});
+    case MenuPageVictory:
+        return layers({{ItemBackground, TexVictory}});
+    case MenuPageFailure:
+        return layers({{ItemBackground, TexFail}});
+    default:
+        return {};
+    }
 }
 
 int Menu::DrawPage()
@@ -217,7 +297,7 @@ int Menu::DrawPage()
 
 int Menu::DrawLoading()
 {
-    DrawImage(ItemLoadingPanel, MenuTextures[TexLoading]);
+    DrawImage(ItemLoadingPanel, Picture(TexLoading));
     MenuTextures[TexFont].Set();
     DrawItemText(ItemLoadingText, Widget(ItemLoadingText).hoverColour);
     return 1;
@@ -249,9 +329,6 @@ void Menu::LayoutSharedItems()
 
 void Menu::DrawMainPage()
 {
-    DrawImage(ItemBackground, MenuTextures[TexBackground]);
-    DrawImage(ItemMainBar, MenuTextures[TexMainBar]);
-    DrawImage(ItemTitle, MenuTextures[TexGameName]);
     DrawTexts(ItemPlay, ItemExit, MenuTextures[TexFont]);
     if (hoveredWidget == ItemLogo)
         DrawImage(ItemLogoHovered, MenuTextures[TexLogoHovered]);

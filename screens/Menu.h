@@ -92,9 +92,13 @@ public:
     int DestroyMenu();
 
     int LoadTextures();
+    // A texture slot, loaded here when its picture is one that waits for its first use.
+    TextureSlot& Picture(int slot);
     int HandleInput();
     int Render();
-    int DrawPage();
+    int DrawPage(); // what the page draws over its backdrop
+    // The current page's full-screen pictures and those that never move, its first draws.
+    UiBackdrop PageBackdrop();
     int DrawLoading();
 
     // The player page, its hive stage and the level start.

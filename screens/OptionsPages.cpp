@@ -247,8 +247,6 @@ void Menu::LayoutOptionsAndHelpPages()
 
 void Menu::DrawOptionsPage()
 {
-    DrawImage(ItemBackground, MenuTextures[TexBackground]);
-    DrawImage(ItemPanel, MenuTextures[TexPanel]);
     DrawTexts(OptionsHoverFirst, OptionsHoverLast, MenuTextures[TexFont]);
 }
 
@@ -265,8 +263,7 @@ void Menu::OptionsPageInput()
 
 void Menu::DrawHelpPage()
 {
-    DrawImage(ItemBackground, MenuTextures[TexBackground]);
-    DrawHelpItems(*this, MenuHelpPage, MenuTextures[TexHelp1], MenuTextures[TexHelp2], MenuTextures[TexFont]);
+    DrawHelpItems(*this, MenuHelpPage, Picture(TexHelp1), Picture(TexHelp2), MenuTextures[TexFont]);
 }
 
 void Menu::HelpPageInput()

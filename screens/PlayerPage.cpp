@@ -159,9 +159,6 @@ void Menu::DrawPlayerPage()
 {
     const PlayerState& p = CurrentProfile();
     TextureSlot& font = MenuTextures[TexFont];
-    DrawImage(ItemBackground, MenuTextures[TexBackground]);
-    DrawImage(ItemBackground, MenuTextures[TexHive]);
-
     LayoutBars();
     UploadVertices();
     DrawImage(ItemHoneyBar, MenuTextures[TexProgress]);
@@ -201,7 +198,7 @@ void Menu::DrawPlayerPage()
 
     const int message = PendingMessage();
     if (message >= 0) {
-        DrawImage(ItemMessageBox, MenuTextures[kMessages[message].texture]);
+        DrawImage(ItemMessageBox, Picture(kMessages[message].texture));
         DrawText(ItemMessageOk, font);
         return;
     }
@@ -305,8 +302,6 @@ int Menu::UpdateHiveStage()
 
 void Menu::DrawRestartPage()
 {
-    DrawImage(ItemBackground, MenuTextures[TexBackground]);
-    DrawImage(ItemBand, MenuTextures[TexRestartBand]);
     DrawTexts(ItemRestartQuestion, ItemRestartQuestionEnd, MenuTextures[TexFont]);
 }
 

@@ -92,8 +92,6 @@ void Menu::LayoutSelectPlayerPage()
 void Menu::DrawSelectPlayerPage()
 {
     TextureSlot& font = MenuTextures[TexFont];
-    DrawImage(ItemBackground, MenuTextures[TexBackground]);
-    DrawImage(ItemPanel, MenuTextures[TexPanel]);
 
     switch (CurrentSelectMode()) {
     case SelectBrowse:

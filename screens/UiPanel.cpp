@@ -5,6 +5,7 @@
 #include "engine/Graphics.h"
 #include "sound/SoundManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -439,11 +440,58 @@ int UiPanel::EndFrame() const
     return 1;
 }
 
-int UiPanel::DrawScreen(TextureSlot& font, TextureSlot& cursor, const std::function<void()>& page) const
+bool UiPanel::keepBackdrops = true;
+
+UiPanel::BackdropKey UiPanel::KeyOf(const UiBackdrop& backdrop) const
 {
-    if (!BeginFrame())
+    BackdropKey key;
+    std::memset(&key, 0, sizeof key); // padding too: keys compare as bytes
+    key.count = backdrop.count < 0 ? 0 : std::min(backdrop.count, UiBackdrop::MaxLayers);
+    key.skipMips = skipUnreadMips;
+    const size_t quadBytes = static_cast<size_t>(4 * tables_.stride);
+    for (int i = 0; i < key.count; ++i) {
+        const int n = backdrop.items[i];
+        key.items[i] = n;
+        if (const TextureSlot* picture = backdrop.pictures[i]) {
+            key.textures[i] = picture->Texture();
+            key.serials[i] = picture->Serial();
+        }
+        if (IsWidget(n) && quadBytes <= sizeof key.quads[i])
+            std::memcpy(key.quads[i], static_cast<const uint8_t*>(tables_.vertices) + n * quadBytes, quadBytes);
+    }
+    return key;
+}
+
+bool UiPanel::SameKey(const BackdropKey& a, const BackdropKey& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+int UiPanel::DrawScreen(TextureSlot& font, TextureSlot& cursor, const std::function<void()>& page,
+                        const UiBackdrop& backdrop)
+{
+    if (!Device)
         return 0;
+    const BackdropKey key = KeyOf(backdrop);
+    const bool steady = keepBackdrops && key.count > 0 && SameKey(key, previousKey_);
+    previousKey_ = key;
+    backdropRestored_ = steady && keptValid_ && SameKey(key, keptKey_) && Device->RestoreFrame() == gfx::Ok;
+    if (backdropRestored_) {
+        // The copy holds the cleared target under the backdrop; only the depth is left to clear.
+        Device->Clear(gfx::ClearZBuffer, 0xFF000000u, 1.0f, 0);
+        Device->BeginScene();
+    } else {
+        BeginFrame();
+    }
     SetScreenStates();
+    if (!backdropRestored_) {
+        for (int i = 0; i < key.count; ++i)
+            if (backdrop.pictures[i])
+                DrawImage(backdrop.items[i], *backdrop.pictures[i]);
+        // Kept only from a frame that follows one with the same backdrop: the states it was
+        // drawn with and the quads uploaded for it are then those of every frame after it.
+        if (steady) {
+            keptValid_ = Device->SaveFrame() == gfx::Ok;
+            keptKey_ = key;
+        }
+    }
     if (page)
         page();
     FinishPage(font, cursor);

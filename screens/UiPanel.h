@@ -49,6 +49,15 @@ struct UiPanelTables {
     UiCursor* cursor;
 };
 
+// The lower layers of a page: pictures, each an item's quad and its texture, drawn first
+// over the cleared target, in this order.
+struct UiBackdrop {
+    static constexpr int MaxLayers = 3;
+    int count = 0;
+    int items[MaxLayers] = {};
+    TextureSlot* pictures[MaxLayers] = {};
+};
+
 class UiPanel {
 public:
     explicit UiPanel(const UiPanelTables& tables);
@@ -105,7 +114,15 @@ public:
     static int ApplyScreenStates();
     int FinishPage(TextureSlot& font, TextureSlot& cursor) const; // hovered text again, then the pointer
     int EndFrame() const;        // scene ended; presented
-    int DrawScreen(TextureSlot& font, TextureSlot& cursor, const std::function<void()>& page) const;
+    // The backdrop, when given, is drawn before the page. While it stays the same from frame to
+    // frame (items, quads, textures), the device puts back the target as the backdrop left it
+    // in place of the clear and the backdrop's draws: the same pixels for a copy's cost.
+    int DrawScreen(TextureSlot& font, TextureSlot& cursor, const std::function<void()>& page,
+                   const UiBackdrop& backdrop = {});
+    // Whether the last DrawScreen put its backdrop back from the device's copy.
+    bool BackdropRestored() const { return backdropRestored_; }
+    // Backdrops drawn every frame, never put back. Only to compare the two.
+    static bool keepBackdrops;
 
     // Drawing parts; the caller sets the states.
     int SelectStream() const;
@@ -141,7 +158,23 @@ private:
                  float v1) const;
     void StoreText(UiWidget& w, const char* text) const;
 
+    // What a backdrop's pixels depend on, byte for byte comparable.
+    struct BackdropKey {
+        int count;
+        int items[UiBackdrop::MaxLayers];
+        const gfx::Texture* textures[UiBackdrop::MaxLayers];
+        unsigned serials[UiBackdrop::MaxLayers];
+        uint8_t quads[UiBackdrop::MaxLayers][4 * sizeof(ColoredVertex)];
+        bool skipMips;
+    };
+    BackdropKey KeyOf(const UiBackdrop& backdrop) const;
+    static bool SameKey(const BackdropKey& a, const BackdropKey& b);
+
     UiPanelTables tables_;
+    BackdropKey previousKey_{};   // of the last frame drawn
+    BackdropKey keptKey_{};       // of the device's copy, when keptValid_
+    bool keptValid_ = false;
+    bool backdropRestored_ = false;
 };
 
 // A colour of four floats 0..1 as one ARGB word: each channel 0 at or below 0, 255 at or

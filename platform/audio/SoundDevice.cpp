@@ -45,6 +45,7 @@ Result Buffer::Lock(uint32_t offset, uint32_t bytes, void** region1, uint32_t* b
     uint32_t second = bytes - first;
     if (second > 0 && (!region2 || !bytes2))
         return InvalidParam;
+    refills_ = refills_ || filled_;
     staging_.resize(bytes);
     {
         std::lock_guard<std::mutex> guard(mixer_->lock);
@@ -83,8 +84,10 @@ Result Buffer::Unlock(void* region1, uint32_t bytes1, void* region2, uint32_t by
             std::memcpy(data, staging_.data() + first, bytes2);
     }
     locked_ = false;
-    // A static buffer is filled once: give back what its fill took.
-    if (staging_.capacity() > 0x40000)
+    filled_ = true;
+    // A buffer filled once (a sound effect) gives back what its fill took; a stream keeps it
+    // for the next refill.
+    if (!refills_)
         std::vector<uint8_t>().swap(staging_);
     return Ok;
 }

@@ -99,6 +99,8 @@ private:
     uint32_t lockOffset_ = 0;
     uint32_t lockBytes_ = 0;
     bool locked_ = false;
+    bool filled_ = false; // unlocked once
+    bool refills_ = false; // locked again after that: a stream, whose staging is kept
 };
 
 class SoundOutput;

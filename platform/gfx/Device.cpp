@@ -166,7 +166,10 @@ bool Device::CreateTargets()
     glGenRenderbuffers(1, &colorBuffer_);
     glGenRenderbuffers(1, &depthBuffer_);
     glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    // No alpha channel, as the mode's X8R8G8B8 or R5G6B5 back buffer has none: blending reads
+    // its alpha as one, and the renderer clears it and writes opaque draws whole, where an
+    // alpha channel kept out of the writes would make it read back every pixel it writes.
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, w, h);
     glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
     core_->gl.ForgetFramebufferBinding();
@@ -189,6 +192,7 @@ bool Device::CreateTargets()
 
 void Device::DestroyTargets()
 {
+    DropSavedFrame(); // of the old back buffer's size
     if (framebuffer_) {
         if (core_)
             core_->gl.ForgetFramebuffer(framebuffer_);

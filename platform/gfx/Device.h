@@ -238,6 +238,12 @@ public:
 
     // The current frame as RGBA rows, top row first.
     bool ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height);
+    // A copy of the back buffer's colour kept aside, and put back byte for byte: a screen whose
+    // lower layers stay the same from frame to frame draws them once. RestoreFrame fails while
+    // no copy is kept: none saved yet, dropped, or the back buffer made anew since (a reset).
+    Result SaveFrame();
+    Result RestoreFrame();
+    void DropSavedFrame(); // and its memory
 
     // Resources.
     Result CreateVertexBuffer(uint32_t bytes, uint32_t usage, uint32_t fvf, Pool pool, VertexBuffer** out);
@@ -365,6 +371,8 @@ private:
     uint32_t framebuffer_ = 0;
     uint32_t colorBuffer_ = 0;
     uint32_t depthBuffer_ = 0;
+    uint32_t savedFramebuffer_ = 0; // the kept copy of the back buffer's colour, 0 for none
+    uint32_t savedColorBuffer_ = 0;
     bool lost_ = false;
     uint32_t awayCount_ = 0; // the window's away count when the picture was last whole
     detail::DeviceCore* core_ = nullptr;
