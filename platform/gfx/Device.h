@@ -185,6 +185,7 @@ private:
     uint32_t dirtyLevels_ = 0;    // bit per level
     bool generatedChain_ = false; // levels 1.. made from level 0 by the device
     uint32_t inGlOnly_ = 0;       // bit per level: uploaded, its managed copy let go
+    bool coverageOnly_ = false;   // white texels: OpenGL holds their alpha alone
 };
 
 // A surface to draw into: the back buffer, its depth buffer, or level 0 of a render-target texture.
@@ -363,6 +364,7 @@ private:
     bool UploadIndexBuffer(IndexBuffer* buffer);
     bool UploadTexture(Texture* texture);
     void ReadBackLevel(Texture& texture, uint32_t level);
+    void ChooseCoverage(Texture& texture);
     void Forget(Buffer* buffer);
     void Forget(Texture* texture);
 

@@ -13,5 +13,8 @@ void FailNextRenderTargets(int count);
 // play test draws only the frames it looks at.
 void SkipDraws(bool skip);
 bool DrawsSkipped();
+// While off, white A8R8G8B8 textures are held as the other textures are, whole: what the two
+// ways of holding them draw can then be compared.
+void HoldCoverageAlone(bool on);
 
 } // namespace gfx::test

@@ -4,6 +4,8 @@
 // outlives a reset, so nothing needs it back then): OpenGL keeps those texels exactly, and a
 // later lock reads them back. A block-compressed level keeps its copy, since the decoded
 // texels cannot be compressed back to the same blocks (and the copy is the smaller of the two).
+// A texture whose every texel is white, a font's coverage in its alpha, is held as that alpha
+// alone, a quarter of the memory, and read back white: sampled, it is the same.
 #include "platform/gfx/DeviceCore.h"
 #include "platform/gfx/GlFunctions.h"
 #include "platform/gfx/TestHooks.h"
@@ -19,6 +21,26 @@ using namespace gl;
 namespace {
 
 int g_failRenderTargets = 0;
+bool g_holdCoverageAlone = true;
+
+// A8R8G8B8 texels as they lie in memory: B, G, R, A.
+bool AllWhite(const std::vector<uint8_t>& bytes)
+{
+    if (bytes.empty())
+        return false;
+    for (size_t i = 0; i + 3 < bytes.size(); i += 4)
+        if ((bytes[i] & bytes[i + 1] & bytes[i + 2]) != 0xFF)
+            return false;
+    return true;
+}
+
+void SetCoverageSwizzle(bool coverage)
+{
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, coverage ? GL_ONE : GL_RED);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, coverage ? GL_ONE : GL_GREEN);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, coverage ? GL_ONE : GL_BLUE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, coverage ? GL_RED : GL_ALPHA);
+}
 
 uint32_t FullChain(uint32_t width, uint32_t height)
 {
@@ -28,12 +50,19 @@ uint32_t FullChain(uint32_t width, uint32_t height)
     return levels;
 }
 
-void UploadLevel(const Texture& t, Format format, uint32_t level, const std::vector<uint8_t>& bytes)
+void UploadLevel(const Texture& t, Format format, bool coverage, uint32_t level, const std::vector<uint8_t>& bytes)
 {
     detail::FormatLayout layout;
     detail::LayoutOf(format, layout);
     GLsizei w = static_cast<GLsizei>(t.Width(level)), h = static_cast<GLsizei>(t.Height(level));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (coverage) {
+        std::vector<uint8_t> alpha(bytes.size() / 4);
+        for (size_t i = 0; i < alpha.size(); ++i)
+            alpha[i] = bytes[i * 4 + 3];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+        return;
+    }
     if (!layout.blockBytes) {
         glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, w, h, 0, layout.glFormat, layout.glType, bytes.data());
         return;
@@ -73,7 +102,16 @@ void Device::ReadBackLevel(Texture& t, uint32_t level)
                  0);
     core_->gl.BindTexture(t.glTexture_);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glGetTexImage(GL_TEXTURE_2D, static_cast<GLint>(level), layout.glFormat, layout.glType, bytes.data());
+    if (t.coverageOnly_) {
+        std::vector<uint8_t> alpha(bytes.size() / 4);
+        glGetTexImage(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+        for (size_t i = 0; i < alpha.size(); ++i) {
+            bytes[i * 4] = bytes[i * 4 + 1] = bytes[i * 4 + 2] = 0xFF;
+            bytes[i * 4 + 3] = alpha[i];
+        }
+    } else {
+        glGetTexImage(GL_TEXTURE_2D, static_cast<GLint>(level), layout.glFormat, layout.glType, bytes.data());
+    }
     t.inGlOnly_ &= ~(1u << level);
 }
 
@@ -162,15 +200,47 @@ Result Device::CreateTexture(uint32_t width, uint32_t height, uint32_t levels, u
     return Ok;
 }
 
+// Whether the texture is held as its alpha alone from this upload on: decided at its first
+// upload, and given up for good when a level written later is not all white (every level
+// then goes to OpenGL whole).
+void Device::ChooseCoverage(Texture& t)
+{
+    const uint32_t levels = std::min<uint32_t>(t.levels_, static_cast<uint32_t>(t.mips_.size()));
+    auto dirtyWhite = [&] {
+        for (uint32_t level = 0; level < levels; ++level)
+            if ((t.dirtyLevels_ & (1u << level)) && !(level > 0 && t.generatedChain_) && !AllWhite(t.mips_[level]))
+                return false;
+        return true;
+    };
+    if (t.format_ != Format::A8R8G8B8 || levels > 32)
+        return;
+    if (!t.coverageOnly_) {
+        if (g_holdCoverageAlone && t.inGlOnly_ == 0 && levels > 0 && (t.dirtyLevels_ & 1) && dirtyWhite()) {
+            t.coverageOnly_ = true;
+            SetCoverageSwizzle(true);
+        }
+        return;
+    }
+    if (dirtyWhite())
+        return;
+    for (uint32_t level = 0; level < levels; ++level)
+        if (t.inGlOnly_ & (1u << level))
+            ReadBackLevel(t, level);
+    t.coverageOnly_ = false;
+    SetCoverageSwizzle(false);
+    t.dirtyLevels_ = levels >= 32 ? ~0u : (1u << levels) - 1;
+}
+
 bool Device::UploadTexture(Texture* t)
 {
     core_->gl.BindTexture(t->glTexture_);
+    ChooseCoverage(*t);
     for (uint32_t level = 0; level < t->levels_ && level < t->mips_.size(); ++level) {
         // A level held by OpenGL alone is there already.
         if (!(t->dirtyLevels_ & (1u << level)) || (level > 0 && t->generatedChain_) ||
             (level < 32 && (t->inGlOnly_ & (1u << level))))
             continue;
-        UploadLevel(*t, t->format_, level, t->mips_[level]);
+        UploadLevel(*t, t->format_, t->coverageOnly_, level, t->mips_[level]);
         detail::FormatLayout layout;
         detail::LayoutOf(t->format_, layout);
         if (!layout.blockBytes && level < 32) {
@@ -204,6 +274,7 @@ void Device::Forget(Texture* t)
 
 namespace test {
 void FailNextRenderTargets(int count) { g_failRenderTargets = count > 0 ? count : 0; }
+void HoldCoverageAlone(bool on) { g_holdCoverageAlone = on; }
 } // namespace test
 
 } // namespace gfx
