@@ -28,7 +28,9 @@
 
 namespace {
 constexpr double IntroWarmingMsPerFrame = 20;
-bool menuMemoryReturned = false; // since the menu was last made
+// Whether freed memory was returned since the menu was made, and on which page.
+bool menuMemoryReturned = false;
+int menuMemoryPage = 0;
 }
 
 int AltEnterArmed = 0;
@@ -174,10 +176,13 @@ int Application::RunFrame()
             ActiveMenu->Frame();
             // By the menu's first frame the intro's or the level's memory is freed, the menu's
             // pictures are loaded and the renderer's code for them built (whose working memory
-            // is freed again): the freed pages among the live blocks would otherwise stay resident.
-            if (!menuMemoryReturned) {
+            // is freed again): the freed pages among the live blocks would otherwise stay
+            // resident. So again by the first frame of each page: the pictures it loads or
+            // draws first are then loaded and uploaded, their copies let go.
+            if (!menuMemoryReturned || MenuPage != menuMemoryPage) {
                 plat::ReturnFreedMemory();
                 menuMemoryReturned = true;
+                menuMemoryPage = MenuPage;
             }
         }
         break;
