@@ -24,8 +24,9 @@
 //
 // Mesa's shader cache is switched off unless MESA_SHADER_CACHE_DISABLE is already set, so
 // every first use of a render state pays its compile as on a first run. With
-// PLAY_BENCH_CAPTURE set to a folder, the first and the tenth frame of every stretch are
-// written there as raw RGBA (800 x 600, top row first) for a comparison of renderers. With
+// PLAY_BENCH_CAPTURE set to a folder, the first and the tenth frame of every stretch and a
+// frame of each menu page are written there as raw RGBA (800 x 600, top row first) for a
+// comparison of renderers. With
 // PLAY_BENCH_WHOLE_GROUND set, the shadow ground is drawn over the whole screen, for the cost
 // of the limit to be seen. With PLAY_BENCH_DRAWS set, one frame of each stretch is replayed
 // with each draw's pixels counted, and the ten draws that shade most are printed.
@@ -386,7 +387,7 @@ void ClickHutWidget(Stepper& loop, int n)
     loop.Run(1);
 }
 
-void CaptureFrame(int level, int cell, int frame)
+void CaptureFrame(const std::string& name)
 {
     const char* dir = std::getenv("PLAY_BENCH_CAPTURE");
     if (!dir)
@@ -395,8 +396,7 @@ void CaptureFrame(int level, int cell, int frame)
     int w = 0, h = 0;
     if (!Device->ReadFrame(rgba, w, h))
         return;
-    std::string path = std::string(dir) + "/level" + std::to_string(level) + "_at" + std::to_string(cell) + "_frame" +
-                       std::to_string(frame) + ".rgba";
+    std::string path = std::string(dir) + "/" + name + ".rgba";
     if (FILE* f = std::fopen(path.c_str(), "wb")) {
         std::fwrite(rgba.data(), 1, rgba.size(), f);
         std::fclose(f);
@@ -566,14 +566,18 @@ int main(int argc, char** argv)
     loop.Run(25);
     const double menuMainMs = MenuCpuMs(loop, 150);
     const double mainRss = ResidentMb();
+    CaptureFrame("menu_main"); // after the memory is read: the capture's own buffers are not the menu's
     MenuPage = MenuPagePlayer;
     loop.Run(25);
     const double menuPlayerMs = MenuCpuMs(loop, 150);
-    const double menuRss = std::max(mainRss, ResidentMb());
+    const double playerRss = ResidentMb();
+    const double menuRss = std::max(mainRss, playerRss);
+    CaptureFrame("menu_player");
     MenuPage = MenuPageMain;
     loop.Run(2);
-    std::printf("menu: process cpu a frame: main page %.2f ms, player page %.2f ms; resident memory %.1f MB\n",
-                menuMainMs, menuPlayerMs, menuRss);
+    std::printf("menu: process cpu a frame: main page %.2f ms, player page %.2f ms; resident memory %.1f MB "
+                "(main page %.1f, player page %.1f)\n",
+                menuMainMs, menuPlayerMs, menuRss, mainRss, playerRss);
     std::printf("%6s %8s %8s %8s %6s %8s %6s %7s %9s %8s %8s %8s %8s %6s\n", "lv/at", "build", "median", "worst",
                 "w/med", "world", "world%", "draws", "triangles", "allocs", "steady", "allocmax", "replay", "ratio");
     std::vector<LevelFigures> all;
@@ -628,7 +632,8 @@ int main(int argc, char** argv)
                     screens.push_back(static_cast<double>(Device->ShadedPixels()) / (800.0 * 600.0));
 #endif
                 if (i == 0 || i == 10)
-                    CaptureFrame(level, stretch.startCell, i);
+                    CaptureFrame("level" + std::to_string(level) + "_at" + std::to_string(stretch.startCell) +
+                                 "_frame" + std::to_string(i));
                 uint64_t made = Allocations - before;
                 peaks.Note();
                 bossFrames += BossInPlay() ? 1 : 0;
