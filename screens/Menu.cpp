@@ -61,8 +61,8 @@ namespace {
 
 const char* const kWebsiteFile = "website.url";
 
-// The pictures of the pages, messages and the loading frame that many visits to the menu never
-// reach: each is loaded when it is first drawn, not at the start, and together they are some
+// The pictures of the pages, messages, medals and the loading frame that many visits to the
+// menu never reach: each is loaded when it is first drawn, not at the start, and together they are some
 // 16 MB that a menu of the main and the player page would otherwise hold for nothing.
 bool OnFirstUse(int slot)
 {
@@ -79,6 +79,7 @@ bool OnFirstUse(int slot)
     case TexJoyWarning:
     case TexVictory:
     case TexFail:
+    case TexMedals:
         return true;
     default:
         return false;

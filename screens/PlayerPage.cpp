@@ -165,7 +165,8 @@ void Menu::DrawPlayerPage()
     for (int k = 0; k < 4; ++k)
         DrawQuad(ItemWeaponSegment1 + k);
 
-    MenuTextures[TexMedals].Set();
+    if (p.expertShotAwarded == 1 || p.bestPollinatorAwarded == 1 || p.bestHoneyCollectorAwarded == 1)
+        Picture(TexMedals).Set();
     if (p.expertShotAwarded == 1)
         DrawQuad(ItemMedalExpertShot);
     if (p.bestPollinatorAwarded == 1)

@@ -5,6 +5,7 @@
 #include "screens/MenuGame.h"
 
 #include "world/Player.h"
+#include "world/ProfileFile.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +28,11 @@ TEST(PicturesOnFirstUse, EachPageLoadsItsOwnWhenFirstDrawn)
 {
     MenuGame game;
     ASSERT_TRUE(game.Open());
-    for (int slot : {TexCursor, TexFont, TexGameName, TexMainBar, TexHive, TexWeapons, TexMedals, TexProgress,
-                     TexBackground, TexLogo, TexLogoHovered})
+    for (int slot : {TexCursor, TexFont, TexGameName, TexMainBar, TexHive, TexWeapons, TexProgress, TexBackground,
+                     TexLogo, TexLogoHovered})
         EXPECT_NE(MenuTextures[slot].Texture(), nullptr) << "loaded at the start: " << slot;
     for (int slot : {TexHelp1, TexHelp2, TexPanel, TexRestartBand, TexLoading, TexJoyHive, TexJoyWarning, TexVictory,
-                     TexFail})
+                     TexFail, TexMedals})
         EXPECT_EQ(MenuTextures[slot].Texture(), nullptr) << "not drawn yet: " << slot;
 
     struct Case {
@@ -57,6 +58,11 @@ TEST(PicturesOnFirstUse, EachPageLoadsItsOwnWhenFirstDrawn)
     game.RunFrames(1);
     EXPECT_NE(MenuTextures[TexJoyWarning].Texture(), nullptr) << "the message's picture, with the message";
     MsgWarning = 0;
+    game.RunFrames(1);
+    EXPECT_EQ(MenuTextures[TexMedals].Texture(), nullptr) << "no medal won yet";
+    CurrentProfile().bestPollinatorAwarded = 1;
+    game.RunFrames(1);
+    EXPECT_NE(MenuTextures[TexMedals].Texture(), nullptr) << "the medals' picture, with the first medal";
     ActiveMenu->startLevel = 1;
     game.RunFrames(1);
     EXPECT_EQ(AppState, AppStateId::DestroyMenu) << "the loading frame drawn";
