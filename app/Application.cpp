@@ -52,6 +52,15 @@ bool backspaceHeldFromEditor = false;
 // past the cells being updated; the frame timer itself keeps real time.
 constexpr float LongestWorldStep = 0.1f;
 
+void ReleaseIntro()
+{
+    if (!ActiveIntro)
+        return;
+    ActiveIntro->Destroy();
+    delete ActiveIntro;
+    ActiveIntro = nullptr;
+}
+
 void DestroyLevelManager()
 {
     if (!ActiveLevelManager)
@@ -155,11 +164,7 @@ int Application::RunFrame()
         break;
     case AppStateId::DestroyIntro:
         WarmPlayRenderStatesAhead(0); // what a short intro left
-        if (ActiveIntro) {
-            ActiveIntro->Destroy();
-            delete ActiveIntro;
-        }
-        ActiveIntro = nullptr;
+        ReleaseIntro();
         MenuPage = MenuPageMain;
         AppState = AppStateId::CreateMenu;
         break;
@@ -245,11 +250,7 @@ int Application::DestroyGame()
     SoundManager::Release();
     // An intro closed before its end has nothing to keep, but its pictures and its quad are
     // the device's memory until it is destroyed.
-    if (ActiveIntro) {
-        ActiveIntro->Destroy();
-        delete ActiveIntro;
-        ActiveIntro = nullptr;
-    }
+    ReleaseIntro();
     StopRenderWarmUp();
     if (ActiveMenu) {
         ActiveMenu->DestroyMenu();

@@ -247,9 +247,10 @@ Result Device::Clear(uint32_t flags, uint32_t color, float z, uint32_t stencil)
     if (g_skipDraws)
         return Ok;
     GLbitfield mask = 0;
+    const float rgba[4] = {((color >> 16) & 0xFF) / 255.0f, ((color >> 8) & 0xFF) / 255.0f, (color & 0xFF) / 255.0f,
+                           ((color >> 24) & 0xFF) / 255.0f};
     if (flags & ClearTarget) {
-        glClearColor(((color >> 16) & 0xFF) / 255.0f, ((color >> 8) & 0xFF) / 255.0f, (color & 0xFF) / 255.0f,
-                     ((color >> 24) & 0xFF) / 255.0f);
+        glClearColor(rgba[0], rgba[1], rgba[2], rgba[3]);
         mask |= GL_COLOR_BUFFER_BIT;
     }
     if (flags & ClearZBuffer) {
@@ -267,11 +268,8 @@ Result Device::Clear(uint32_t flags, uint32_t color, float z, uint32_t stencil)
     c.gl.SetAlphaWrite(c.colorTarget != nullptr);
     c.gl.SetScissorTest(false); // a clear takes the whole target
     c.rasterDirty = true;
-    if (c.recording) {
-        const float rgba[4] = {((color >> 16) & 0xFF) / 255.0f, ((color >> 8) & 0xFF) / 255.0f, (color & 0xFF) / 255.0f,
-                               ((color >> 24) & 0xFF) / 255.0f};
+    if (c.recording)
         RecordClear(mask, rgba, z, static_cast<int>(stencil));
-    }
     glClear(mask);
     return Ok;
 }

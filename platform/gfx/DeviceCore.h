@@ -26,7 +26,6 @@ struct RecordedDraw {
     uint32_t clearMask;
     float clearColor[4], clearDepth;
     int clearStencil;
-    bool clearAlpha;
     uint32_t uploadBuffer, uploadOffset, uploadSize, uploadUsage;
     bool uploadWhole;
     size_t uploadAt;

@@ -112,7 +112,6 @@ void Device::RecordClear(uint32_t mask, const float* color, float depth, int ste
     std::memcpy(d.clearColor, color, sizeof d.clearColor);
     d.clearDepth = depth;
     d.clearStencil = stencil;
-    d.clearAlpha = c.colorTarget != nullptr;
     c.recorded.push_back(d);
 }
 
@@ -154,7 +153,7 @@ void Device::ReplayRecordedDraws(std::vector<DrawShading>* shading)
         if (d.kind == detail::RecordedKind::Clear) {
             gl.BindFramebuffer(d.framebuffer);
             gl.SetDepthWrite(true);
-            gl.SetAlphaWrite(d.clearAlpha);
+            gl.SetAlphaWrite(d.framebuffer != framebuffer_); // a texture target's alpha, not the back buffer's
             gl.SetScissorTest(false);
             glClearColor(d.clearColor[0], d.clearColor[1], d.clearColor[2], d.clearColor[3]);
             glClearDepth(d.clearDepth);

@@ -42,6 +42,9 @@ void SetCoverageSwizzle(bool coverage)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, coverage ? GL_RED : GL_ALPHA);
 }
 
+// The bit of every level (at most 15: a side is at most 16384).
+uint32_t AllLevels(uint32_t levels) { return (1u << levels) - 1; }
+
 uint32_t FullChain(uint32_t width, uint32_t height)
 {
     uint32_t levels = 1;
@@ -193,7 +196,7 @@ Result Device::CreateTexture(uint32_t width, uint32_t height, uint32_t levels, u
                                    detail::RowCount(layout, t->Height(i)),
                                0);
         t->dirty_ = true;
-        t->dirtyLevels_ = levels >= 32 ? ~0u : (1u << levels) - 1;
+        t->dirtyLevels_ = AllLevels(levels);
     }
     core_->textureSet.insert(t);
     *out = t;
@@ -212,7 +215,7 @@ void Device::ChooseCoverage(Texture& t)
                 return false;
         return true;
     };
-    if (t.format_ != Format::A8R8G8B8 || levels > 32)
+    if (t.format_ != Format::A8R8G8B8)
         return;
     if (!t.coverageOnly_) {
         if (g_holdCoverageAlone && t.inGlOnly_ == 0 && levels > 0 && (t.dirtyLevels_ & 1) && dirtyWhite()) {
@@ -228,22 +231,22 @@ void Device::ChooseCoverage(Texture& t)
             ReadBackLevel(t, level);
     t.coverageOnly_ = false;
     SetCoverageSwizzle(false);
-    t.dirtyLevels_ = levels >= 32 ? ~0u : (1u << levels) - 1;
+    t.dirtyLevels_ = AllLevels(levels);
 }
 
 bool Device::UploadTexture(Texture* t)
 {
     core_->gl.BindTexture(t->glTexture_);
     ChooseCoverage(*t);
+    detail::FormatLayout layout;
+    detail::LayoutOf(t->format_, layout);
     for (uint32_t level = 0; level < t->levels_ && level < t->mips_.size(); ++level) {
         // A level held by OpenGL alone is there already.
         if (!(t->dirtyLevels_ & (1u << level)) || (level > 0 && t->generatedChain_) ||
-            (level < 32 && (t->inGlOnly_ & (1u << level))))
+            (t->inGlOnly_ & (1u << level)))
             continue;
         UploadLevel(*t, t->format_, t->coverageOnly_, level, t->mips_[level]);
-        detail::FormatLayout layout;
-        detail::LayoutOf(t->format_, layout);
-        if (!layout.blockBytes && level < 32) {
+        if (!layout.blockBytes) {
             std::vector<uint8_t>().swap(t->mips_[level]);
             t->inGlOnly_ |= 1u << level;
         }
@@ -258,7 +261,7 @@ bool Device::UploadTexture(Texture* t)
 void Device::Forget(Texture* t)
 {
     // A texture the game still holds keeps its texels in memory.
-    for (uint32_t level = 0; level < t->levels_ && level < 32 && t->refs_ > 0; ++level)
+    for (uint32_t level = 0; level < t->levels_ && t->refs_ > 0; ++level)
         if (t->inGlOnly_ & (1u << level))
             ReadBackLevel(*t, level);
     core_->textureSet.erase(t);
