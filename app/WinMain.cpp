@@ -40,9 +40,8 @@ void RemoveSaveLeftovers()
     plat::RemoveLeftoverTemporaries(OptionsFileName);
     plat::RemoveLeftoverTemporaries(ProfileFileName);
     std::string name;
-    for (int level = 0; level < 20; ++level) {
-        if (LevelData::EnvFileName(level, name))
-            plat::RemoveLeftoverTemporaries(name);
+    for (int level = 0; LevelData::EnvFileName(level, name); ++level) {
+        plat::RemoveLeftoverTemporaries(name);
         if (LevelData::EnemyFileName(level, name))
             plat::RemoveLeftoverTemporaries(name);
     }
