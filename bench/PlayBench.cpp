@@ -403,7 +403,6 @@ void CaptureFrame(const std::string& name)
     }
 }
 
-#ifndef PLAY_BENCH_BASE
 // The limit of a frame on this renderer: its triangles and its shaded pixels in two draws of
 // one textured, trilinear-filtered program, opaque, without depth: layers of the screen, each
 // a grid of triangles over the same part of it, so the pixels are spread as evenly as the
@@ -523,7 +522,6 @@ Limit MeasureLimit(double triangles, double screens, int frames)
     vb->Release();
     return limit;
 }
-#endif
 
 } // namespace
 
@@ -536,10 +534,8 @@ int main(int argc, char** argv)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     TraceAllocations = std::getenv("PLAY_BENCH_ALLOCS") != nullptr;
-#ifndef PLAY_BENCH_BASE
     // With PLAY_BENCH_WHOLE_GROUND set, the shadow ground's passes cover the whole screen.
     ShadowPlane::limitGround = std::getenv("PLAY_BENCH_WHOLE_GROUND") == nullptr;
-#endif
     if (!harness::GeneratedDataAvailable()) {
         std::fprintf(stderr, "play_bench: no generated data in %s\n", harness::GeneratedDataDir().c_str());
         return 1;
@@ -618,19 +614,15 @@ int main(int argc, char** argv)
                 bool record = i % 10 == 5;
                 if (record)
                     Device->RecordDraws(true);
-#ifndef PLAY_BENCH_BASE
                 bool count = i % 10 == 3;
                 if (count)
                     Device->StartShadedPixelCount();
-#endif
                 uint64_t before = Allocations;
                 CountingAllocations = true;
                 FrameTimes t = PlayFrame(clock, i);
                 CountingAllocations = false;
-#ifndef PLAY_BENCH_BASE
                 if (count)
                     screens.push_back(static_cast<double>(Device->ShadedPixels()) / (800.0 * 600.0));
-#endif
                 if (i == 0 || i == 10)
                     CaptureFrame("level" + std::to_string(level) + "_at" + std::to_string(stretch.startCell) +
                                  "_frame" + std::to_string(i));
@@ -649,17 +641,13 @@ int main(int argc, char** argv)
                     if (i == 5 && std::getenv("PLAY_BENCH_DRAWS"))
                         PrintDearestDraws();
                 }
-#ifndef PLAY_BENCH_BASE
                 // The renderer counts pixels with code of its own (built the first time a
                 // count runs): the counted frames are not timed.
                 if (!count) {
-#endif
                     total.push_back(t.total);
                     world.push_back(t.world);
                     cpu.push_back(t.cpu);
-#ifndef PLAY_BENCH_BASE
                 }
-#endif
                 if (made > 0)
                     f.allocatingWorstMs = std::max(f.allocatingWorstMs, t.total);
                 allocationSum += made;
@@ -683,12 +671,10 @@ int main(int argc, char** argv)
             f.ratio = Median(ratios);
             f.replayMs = Median(replays);
             f.screens = Median(screens);
-#ifndef PLAY_BENCH_BASE
             Limit limit = MeasureLimit(f.triangles, f.screens, 30);
             f.limitCpuMs = limit.cpuMs;
             f.limitScreens = limit.screens;
             f.limitRatio = limit.cpuMs > 0 ? f.cpuMedianMs / limit.cpuMs : 0;
-#endif
             all.push_back(f);
             std::printf("%2d/%-3d %8.1f %8.2f %8.2f %6.2f %8.3f %6.2f %7.1f %9.0f %8.2f %8.0f %8llu %8.2f %6.3f\n",
                         level, stretch.startCell, f.buildMs, f.medianMs, f.worstMs, f.worstMs / f.medianMs, f.worldMs,

@@ -137,10 +137,8 @@ int Menu::LoadTextures()
 {
     for (int slot = 0; slot < MenuTextureCount; ++slot) {
         PictureTried[slot] = false;
-        if (MenuTexturePaths[slot] && !OnFirstUse(slot)) {
-            MenuTextures[slot].Load(MenuTexturePaths[slot]);
-            PictureTried[slot] = true;
-        }
+        if (MenuTexturePaths[slot] && !OnFirstUse(slot))
+            Picture(slot);
     }
     UpdateHiveStage();
     return 1;

@@ -472,7 +472,7 @@ int UiPanel::DrawScreen(TextureSlot& font, TextureSlot& cursor, const std::funct
     const BackdropKey key = KeyOf(backdrop);
     const bool steady = keepBackdrops && key.count > 0 && SameKey(key, previousKey_);
     previousKey_ = key;
-    backdropRestored_ = steady && keptValid_ && SameKey(key, keptKey_) && Device->RestoreFrame() == gfx::Ok;
+    backdropRestored_ = steady && SameKey(key, keptKey_) && Device->RestoreFrame() == gfx::Ok;
     if (backdropRestored_) {
         // The copy holds the cleared target under the backdrop; only the depth is left to clear.
         Device->Clear(gfx::ClearZBuffer, 0xFF000000u, 1.0f, 0);
@@ -487,8 +487,9 @@ int UiPanel::DrawScreen(TextureSlot& font, TextureSlot& cursor, const std::funct
                 DrawImage(backdrop.items[i], *backdrop.pictures[i]);
         // Kept only from a frame that follows one with the same backdrop: the states it was
         // drawn with and the quads uploaded for it are then those of every frame after it.
+        // A copy the device could not make, or has dropped since, fails to restore.
         if (steady) {
-            keptValid_ = Device->SaveFrame() == gfx::Ok;
+            Device->SaveFrame();
             keptKey_ = key;
         }
     }

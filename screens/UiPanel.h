@@ -172,8 +172,7 @@ private:
 
     UiPanelTables tables_;
     BackdropKey previousKey_{};   // of the last frame drawn
-    BackdropKey keptKey_{};       // of the device's copy, when keptValid_
-    bool keptValid_ = false;
+    BackdropKey keptKey_{};       // of the device's copy, if it still has one
     bool backdropRestored_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "world/RenderWarmUp.h"
 
 #include "engine/Camera.h"
+#include "engine/ColoredVertex.h"
 #include "engine/Graphics.h"
 #include "engine/LightManager.h"
 #include "engine/Mesh.h"
@@ -75,13 +76,8 @@ std::vector<PresetState> ReachableStates()
 // The same for every preset there is, and the shadow pass's depth switched off.
 std::vector<PresetState> AllPresetStates()
 {
-    return StatesReached(10, [](int preset) {
+    return StatesReached(9, [](int preset) {
         switch (preset) {
-        case 0: SetRenderPresetOpaque(); break;
-        case 1: SetRenderPresetAlphaTest(); break;
-        case 2: SetRenderPresetAlphaBlend(); break;
-        case 3: SetRenderPresetAdditive(); break;
-        case 4: SetRenderPresetMultiply(); break;
         case 5: SetRenderPresetOpaqueUnlit(); break;
         case 6: SetRenderPresetMultiplyDepthTest(); break;
         case 7:
@@ -89,7 +85,7 @@ std::vector<PresetState> AllPresetStates()
             Device->SetRenderState(RenderState::ZWriteEnable, 0);
             break;
         case 8: Device->SetRenderState(RenderState::Lighting, 0); break;
-        default: SetRenderPresetForKindInPlay(preset - 9); break;
+        default: SetRenderPresetForKindInPlay(preset); break; // the play presets, 0 to 4
         }
     });
 }
@@ -267,12 +263,14 @@ struct AheadWarming {
     {
         SetSceneStates();
         const PresetState scene = Read();
+        const std::vector<PresetState> reachable = ReachableStates();
         for (gfx::Texture* t : textures)
-            for (const PresetState& state : ReachableStates())
+            for (const PresetState& state : reachable)
                 todo.push_back({gfx::FvfMeshVertex, sizeof(MeshVertex), t, state});
         Write(scene);
         const std::vector<PresetState> all = AllPresetStates();
-        const std::pair<uint32_t, uint32_t> formats[] = {{gfx::FvfColoredVertex, 24}, {gfx::FvfTexturedVertex, 20}};
+        const std::pair<uint32_t, uint32_t> formats[] = {{ColoredVertexFormat, sizeof(ColoredVertex)},
+                                                          {gfx::FvfTexturedVertex, 20}};
         for (auto [fvf, stride] : formats)
             for (gfx::Texture* t : textures)
                 for (const PresetState& state : all)

@@ -437,16 +437,7 @@ Canvas PaintGround(int look)
     uint32_t seed = 4000 + static_cast<uint32_t>(look);
     // Noise that repeats every tile, so neighbouring tiles meet without a seam.
     auto tiled = [&](float x, float y, float cell, uint32_t s) {
-        int period = static_cast<int>(size / cell);
-        float fx = x / cell, fy = y / cell;
-        int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
-        float tx = fx - ix, ty = fy - iy;
-        tx = tx * tx * (3 - 2 * tx);
-        ty = ty * ty * (3 - 2 * ty);
-        auto h = [&](int i, int j) { return HashNoise(((i % period) + period) % period, ((j % period) + period) % period, s); };
-        float v0 = h(ix, iy) + (h(ix + 1, iy) - h(ix, iy)) * tx;
-        float v1 = h(ix, iy + 1) + (h(ix + 1, iy + 1) - h(ix, iy + 1)) * tx;
-        return v0 + (v1 - v0) * ty;
+        return RepeatingNoise(x / cell, y / cell, static_cast<int>(size / cell), s);
     };
     c.Paint(0, 0, size, size, [&](float x, float y) {
         float n = 0.55f * tiled(x, y, 32, seed) + 0.3f * tiled(x, y, 8, seed + 1) + 0.15f * tiled(x, y, 2, seed + 2);

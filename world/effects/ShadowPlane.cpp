@@ -223,7 +223,6 @@ void DrawGround()
 {
     Device->SetTexture(0, ShadowPlane::shadowTexture);
     static Reach reach;
-    const gfx::Rect nothing;
     bool scissored = false;
     for (const float* offset : GroundOffsets) {
         Device->SetTransform(gfx::TransformType::World,
@@ -236,10 +235,13 @@ void DrawGround()
             GroundMesh.Draw();
             continue;
         }
+        // A pass that can change no part of the screen is not drawn.
+        if (reach.count == 0)
+            continue;
         // Each part of the screen once a pass, in the passes' order.
         scissored = true;
-        for (int i = 0; i < std::max(reach.count, 1); ++i) {
-            Device->SetScissorRect(reach.count > 0 ? &reach.areas[i] : &nothing);
+        for (int i = 0; i < reach.count; ++i) {
+            Device->SetScissorRect(&reach.areas[i]);
             GroundMesh.Draw();
         }
     }

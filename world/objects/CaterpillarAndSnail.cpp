@@ -105,25 +105,15 @@ void Snail::Chew(EnemyObject& flower)
     if (partCount < 2)
         return;
     EnemyObjectPart& jaw = parts[1];
-    const float dt = FrameSeconds;
-    if (jaw.poseRate.y > 0.0f && jaw.pose.y < ChewTop) {
-        jaw.pose.y += jaw.poseRate.y * dt;
-        if (jaw.pose.y >= ChewTop) {
-            jaw.poseRate.y = -ChewRate;
-            // A bite: honey may fall below 0; the flower notices in its own next Act.
-            if (flower.hasNectar == 1) {
-                // The percentage taken last keeps whole shares whole: 10 % of 100 is exactly 10.
-                flower.honey -= eatPercent * flower.honeyCapacity * 0.01f;
-                float fill = flower.honeyCapacity > 0.0f ? flower.honey / flower.honeyCapacity : 0.0f;
-                flower.honeyFill = fill < 0.0f ? 0.0f : fill;
-            }
-        }
-    }
-    // Not an else: the frame of the bite already closes the jaw again.
-    if (jaw.poseRate.y < 0.0f && jaw.pose.y > 1.0f) {
-        jaw.pose.y += jaw.poseRate.y * dt;
-        if (jaw.pose.y <= 1.0f)
-            jaw.poseRate.y = ChewRate;
+    // The frame of the bite already closes the jaw again.
+    if (!Crawler::Swing(jaw.pose.y, jaw.poseRate.y, 1.0f, ChewTop, ChewRate, FrameSeconds))
+        return;
+    // A bite: honey may fall below 0; the flower notices in its own next Act.
+    if (flower.hasNectar == 1) {
+        // The percentage taken last keeps whole shares whole: 10 % of 100 is exactly 10.
+        flower.honey -= eatPercent * flower.honeyCapacity * 0.01f;
+        float fill = flower.honeyCapacity > 0.0f ? flower.honey / flower.honeyCapacity : 0.0f;
+        flower.honeyFill = fill < 0.0f ? 0.0f : fill;
     }
 }
 

@@ -132,19 +132,28 @@ int Prepare(EnemyObject& o, const CrawlerKind& kind)
     return 1;
 }
 
-// Two tests, not one: the frame that turns the stretch at its top already takes it back.
+// Two tests, not one: the frame that turns the value at its top already takes it back.
+bool Swing(float& value, float& rate, float low, float high, float reverseRate, float dt)
+{
+    bool turnedAtTop = false;
+    if (rate > 0.0f && value < high) {
+        value += rate * dt;
+        if (value >= high) {
+            rate = -reverseRate;
+            turnedAtTop = true;
+        }
+    }
+    if (rate < 0.0f && value > low) {
+        value += rate * dt;
+        if (value <= low)
+            rate = reverseRate;
+    }
+    return turnedAtTop;
+}
+
 void PulsePart(EnemyObjectPart& p, float reverseRate, float dt)
 {
-    if (p.poseRate.z > 0.0f && p.pose.z < PulseHigh) {
-        p.pose.z += p.poseRate.z * dt;
-        if (p.pose.z >= PulseHigh)
-            p.poseRate.z = -reverseRate;
-    }
-    if (p.poseRate.z < 0.0f && p.pose.z > PulseLow) {
-        p.pose.z += p.poseRate.z * dt;
-        if (p.pose.z <= PulseLow)
-            p.poseRate.z = reverseRate;
-    }
+    Swing(p.pose.z, p.poseRate.z, PulseLow, PulseHigh, reverseRate, dt);
 }
 
 void Pulse(EnemyObject& o)

@@ -30,8 +30,10 @@ EnemyObject* TargetFlower(const EnemyObject& o);
 // The yaw that turns the crawler's +z side toward (px, pz); its own yaw when the point is
 // straight above or below.
 float HeadingTo(const EnemyObject& o, float px, float pz);
-// A part's z scale runs between PulseLow and PulseHigh at its rate, turning at either end to
-// the reverse rate (toward the other end).
+// A value runs between low and high at its rate, turning at either end to the reverse rate
+// (toward the other end); true on the frame it turns at high.
+bool Swing(float& value, float& rate, float low, float high, float reverseRate, float dt);
+// A part's z scale swings between PulseLow and PulseHigh.
 constexpr float PulseLow = 1.0f, PulseHigh = 1.4f;
 void PulsePart(EnemyObjectPart& p, float reverseRate, float dt);
 // Part 1 stretches along z between 1.0 and 1.4, then back, turning at 1 per second.
