@@ -74,6 +74,9 @@ protected:
         for (gfx::Surface* s : {color, depth, level})
             s->Release();
     }
+    // The bytes go into the texture's level as they are; n bytes come back from a read-only lock of it.
+    static void WriteLevel(gfx::Texture* t, int level, const std::vector<uint8_t>& bytes);
+    static std::vector<uint8_t> ReadLevel(gfx::Texture* t, int level, size_t n);
     // A managed A8R8G8B8 texture of the given texels (ARGB, rows top first).
     gfx::Texture* Texture(int width, int height, const std::vector<uint32_t>& argb);
 
