@@ -431,6 +431,20 @@ protected:
             n += u;
         return n;
     }
+    // Seeds the shared random sequence so that its next draw, after drawsBefore others, comes out
+    // as the one in oneIn that lets a random outcome through (Rand() % oneIn == 1).
+    static void SeedNextDraw(int oneIn, int drawsBefore = 0)
+    {
+        uint32_t seed = 1;
+        for (;; ++seed) {
+            plat::SeedRand(seed);
+            for (int i = 0; i < drawsBefore; ++i)
+                plat::Rand();
+            if (plat::Rand() % oneIn == 1)
+                break;
+        }
+        plat::SeedRand(seed);
+    }
     static int UsedDebris()
     {
         int n = 0;
