@@ -4,6 +4,7 @@
 #include "EffectsFixture.h"
 
 #include "app/AppState.h"
+#include "harness/LogText.h"
 #include "engine/ScrollPosition.h"
 #include "platform/gfx/TestHooks.h"
 #include "world/SceneDrawing.h"
@@ -28,14 +29,6 @@ Change Compare(const Pixels& a, const Pixels& b)
         c.brighter += db > da + 12;
     }
     return c;
-}
-
-size_t Occurrences(const std::string& text, const std::string& part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
 }
 
 class ShadowPlaneTest : public EffectsTest {
@@ -81,7 +74,7 @@ TEST_F(ShadowPlaneTest, TheCastersShadowsDarkenTheGroundOnly)
     EXPECT_GT(c.darker, static_cast<int>(pixels / 500)) << "the objects' shadows show on the ground";
     EXPECT_LT(c.darker, static_cast<int>(pixels / 5));
     EXPECT_EQ(c.brighter, 0) << "a shadow never lightens";
-    EXPECT_EQ(Occurrences(game.Log(), "Error create shadow texture"), 1u) << "the refusal is logged once";
+    EXPECT_EQ(harness::Occurrences(game.Log(), "Error create shadow texture"), 1u) << "the refusal is logged once";
 
     // Play goes on without the shadow texture.
     EXPECT_EQ(game.RunFrames(25), 25);
