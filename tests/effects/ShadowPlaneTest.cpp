@@ -4,8 +4,8 @@
 #include "EffectsFixture.h"
 
 #include "app/AppState.h"
-#include "harness/LogText.h"
 #include "engine/ScrollPosition.h"
+#include "harness/LogText.h"
 #include "platform/gfx/TestHooks.h"
 #include "world/SceneDrawing.h"
 #include "world/effects/DebrisSystem.h"
@@ -36,12 +36,7 @@ protected:
     void SetUp() override
     {
         EffectsTest::SetUp();
-        ASSERT_TRUE(game.StartLevel(1));
-        game.QuietOverlays();
-        game.DrawFrames(false);
-        game.RunFrames(100); // two seconds in: the start cells' objects are up
-        game.DrawFrames(true);
-        FrameSeconds = 0; // the frames compared differ only in what a test changes
+        StartLevelAtRest();
     }
 
     Pixels Frame(const char* capture)
