@@ -424,13 +424,6 @@ protected:
             n += ShotSystem::records[i].used;
         return n;
     }
-    static int UsedShadows()
-    {
-        int n = 0;
-        for (int u : ShadowSprites::used)
-            n += u;
-        return n;
-    }
     // Seeds the shared random sequence so that its next draw, after drawsBefore others, comes out
     // as the one in oneIn that lets a random outcome through (Rand() % oneIn == 1).
     static void SeedNextDraw(int oneIn, int drawsBefore = 0)
