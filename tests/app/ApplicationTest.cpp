@@ -2,6 +2,7 @@
 #include "app/Options.h"
 #include "app/WndProc.h"
 #include "harness/GameHarness.h"
+#include "harness/LogText.h"
 #include "platform/window/Keys.h"
 #include "platform/window/Window.h"
 #include "world/PlayerState.h"
@@ -215,13 +216,7 @@ TEST(Application, FullScreenPictureLostWhileAwayIsResetOnReturn)
     ASSERT_TRUE(game.Start());
     game.RunFrames(5);
     ASSERT_EQ(GameOptions.fullScreen, 1);
-    auto resets = [&] {
-        std::string log = game.Log();
-        int n = 0;
-        for (size_t at = log.find("Resize Window -  \n"); at != std::string::npos; at = log.find("Resize Window -  \n", at + 1))
-            ++n;
-        return n;
-    };
+    auto resets = [&] { return static_cast<int>(harness::Occurrences(game.Log(), "Resize Window -  \n")); };
     EXPECT_EQ(resets(), 0);
     game.Focus(false);
     game.RunFrames(3);

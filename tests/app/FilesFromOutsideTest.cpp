@@ -6,6 +6,7 @@
 #include "app/SavedFiles.h"
 #include "engine/Graphics.h"
 #include "harness/GameHarness.h"
+#include "harness/LogText.h"
 #include "harness/OddFiles.h"
 #include "harness/TempWorkDir.h"
 #include "platform/system/Launcher.h"
@@ -200,11 +201,7 @@ TEST_F(FilesFromOutsideTest, AWebAddressHoldsOnlyWhatAUrlMayHoldAndARefusalIsLog
     }
     plat::SetLaunchSink({});
     std::string log = Log();
-    size_t refusals = 0;
-    for (size_t at = log.find("! Error ! play.url -  Refused: "); at != std::string::npos;
-         at = log.find("! Error ! play.url -  Refused: ", at + 1))
-        ++refusals;
-    EXPECT_EQ(refusals, 9u) << log;
+    EXPECT_EQ(harness::Occurrences(log, "! Error ! play.url -  Refused: "), 9u) << log;
 }
 
 TEST_F(FilesFromOutsideTest, TheStartRemovesItsOwnLeftoverTemporariesOnly)

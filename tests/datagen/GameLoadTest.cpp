@@ -4,6 +4,7 @@
 
 #include "engine/Mesh.h"
 #include "harness/GameHarness.h"
+#include "harness/LogText.h"
 #include "platform/system/MessageBox.h"
 #include "sound/Sound.h"
 #include "sound/SoundManager.h"
@@ -66,10 +67,7 @@ TEST(GameLoad, EveryModelLoadsThroughTheGamesMesh)
     std::string log = game.Log();
     EXPECT_EQ(log.find("Load_Mesh_FileMesh refused"), std::string::npos);
     EXPECT_EQ(log.find("Error Load_Mesh_FileMesh"), std::string::npos);
-    size_t loaded = 0;
-    for (size_t at = log.find("OK Load_Mesh_FileMesh"); at != std::string::npos; at = log.find("OK Load_Mesh_FileMesh", at + 1))
-        ++loaded;
-    EXPECT_GE(loaded, static_cast<size_t>(models));
+    EXPECT_GE(harness::Occurrences(log, "OK Load_Mesh_FileMesh"), static_cast<size_t>(models));
 }
 
 TEST(GameLoad, LevelFilesComeBackUnchangedFromALoadAndASave)

@@ -35,6 +35,18 @@ protected:
         Tick50Ms = 0;
     }
 
+    // Level 1 two seconds in, the start cells' objects up, and time held still from then on, so
+    // that the frames a test compares differ only in what it changes.
+    void StartLevelAtRest()
+    {
+        ASSERT_TRUE(game.StartLevel(1));
+        game.QuietOverlays();
+        game.DrawFrames(false);
+        game.RunFrames(100);
+        game.DrawFrames(true);
+        FrameSeconds = 0;
+    }
+
     Pixels Read(const char* capture)
     {
         Pixels p;

@@ -27,12 +27,7 @@ protected:
     void SetUp() override
     {
         EffectsTest::SetUp();
-        ASSERT_TRUE(game.StartLevel(1));
-        game.QuietOverlays();
-        game.DrawFrames(false);
-        game.RunFrames(100); // the start cells' objects are up
-        game.DrawFrames(true);
-        FrameSeconds = 0;
+        StartLevelAtRest();
     }
     void TearDown() override { ShadowPlane::limitGround = true; }
 
@@ -44,6 +39,36 @@ protected:
         RenderGameFrame();
         shaded = Device->ShadedPixels();
         return Read(limited ? "ground_limited.png" : "ground_whole.png");
+    }
+
+    struct Shaded {
+        uint64_t whole = 0, limited = 0; // pixels shaded by each frame
+        uint64_t screen = 0;             // pixels in a frame
+    };
+    // The frame drawn with the limit is the frame drawn without it, pixel for pixel, and shades
+    // no more pixels than it.
+    Shaded ExpectLimitedAsWhole()
+    {
+        Shaded shaded;
+        Pixels whole = Frame(false, shaded.whole);
+        Pixels limited = Frame(true, shaded.limited);
+        shaded.screen = static_cast<uint64_t>(whole.width) * whole.height;
+        EXPECT_EQ(whole.rgba.size(), limited.rgba.size());
+        if (whole.rgba.size() != limited.rgba.size())
+            return shaded;
+        size_t differing = 0;
+        int x0 = whole.width, y0 = whole.height, x1 = -1, y1 = -1;
+        for (int y = 0; y < whole.height; ++y)
+            for (int x = 0; x < whole.width; ++x) {
+                const uint8_t *a = whole.At(x, y), *b = limited.At(x, y);
+                if (a[0] == b[0] && a[1] == b[1] && a[2] == b[2])
+                    continue;
+                ++differing;
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+        EXPECT_EQ(differing, 0u) << "between " << x0 << "," << y0 << " and " << x1 << "," << y1;
+        EXPECT_LE(shaded.limited, shaded.whole);
+        return shaded;
     }
 
     static void Hold(const Placement& p)
@@ -78,26 +103,10 @@ TEST_F(ShadowGroundReachTest, TheLimitedGroundIsTheWholeGroundPixelForPixel)
             spawned = true;
             Hold(p);
         }
-        uint64_t wholeShaded = 0, limitedShaded = 0;
-        Pixels whole = Frame(false, wholeShaded);
-        Pixels limited = Frame(true, limitedShaded);
-        ASSERT_EQ(whole.rgba.size(), limited.rgba.size());
-        size_t differing = 0;
-        int x0 = whole.width, y0 = whole.height, x1 = -1, y1 = -1;
-        for (int y = 0; y < whole.height; ++y)
-            for (int x = 0; x < whole.width; ++x) {
-                const uint8_t *a = whole.At(x, y), *b = limited.At(x, y);
-                if (a[0] == b[0] && a[1] == b[1] && a[2] == b[2])
-                    continue;
-                ++differing;
-                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-            }
-        EXPECT_EQ(differing, 0u) << "between " << x0 << "," << y0 << " and " << x1 << "," << y1;
-        EXPECT_LE(limitedShaded, wholeShaded);
+        const Shaded shaded = ExpectLimitedAsWhole();
         if (!spawned) {
             // The bee's shadow is small: most of the four screens of the ground are spared.
-            const uint64_t screen = static_cast<uint64_t>(whole.width) * whole.height;
-            EXPECT_GT(wholeShaded - limitedShaded, 3 * screen);
+            EXPECT_GT(shaded.whole - shaded.limited, 3 * shaded.screen);
         }
     }
 }
@@ -118,15 +127,7 @@ TEST_F(ShadowGroundReachTest, ACasterAnywhereWithinATexelKeepsItsFringeInsideThe
             Hold({"one spot", [&](int) {
                       return mathx::Vector3{-40 + (axis ? 0 : shift), 0, 120 + (axis ? shift : 0)};
                   }});
-            uint64_t wholeShaded = 0, limitedShaded = 0;
-            Pixels whole = Frame(false, wholeShaded);
-            Pixels limited = Frame(true, limitedShaded);
-            int differing = 0;
-            for (size_t i = 0; i < whole.rgba.size(); i += 4)
-                differing += whole.rgba[i] != limited.rgba[i] || whole.rgba[i + 1] != limited.rgba[i + 1] ||
-                             whole.rgba[i + 2] != limited.rgba[i + 2];
-            EXPECT_EQ(differing, 0);
-            EXPECT_LE(limitedShaded, wholeShaded);
+            ExpectLimitedAsWhole();
         }
 }
 

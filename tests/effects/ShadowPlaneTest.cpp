@@ -5,6 +5,7 @@
 
 #include "app/AppState.h"
 #include "engine/ScrollPosition.h"
+#include "harness/LogText.h"
 #include "platform/gfx/TestHooks.h"
 #include "world/SceneDrawing.h"
 #include "world/effects/DebrisSystem.h"
@@ -30,25 +31,12 @@ Change Compare(const Pixels& a, const Pixels& b)
     return c;
 }
 
-size_t Occurrences(const std::string& text, const std::string& part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
-}
-
 class ShadowPlaneTest : public EffectsTest {
 protected:
     void SetUp() override
     {
         EffectsTest::SetUp();
-        ASSERT_TRUE(game.StartLevel(1));
-        game.QuietOverlays();
-        game.DrawFrames(false);
-        game.RunFrames(100); // two seconds in: the start cells' objects are up
-        game.DrawFrames(true);
-        FrameSeconds = 0; // the frames compared differ only in what a test changes
+        StartLevelAtRest();
     }
 
     Pixels Frame(const char* capture)
@@ -81,7 +69,7 @@ TEST_F(ShadowPlaneTest, TheCastersShadowsDarkenTheGroundOnly)
     EXPECT_GT(c.darker, static_cast<int>(pixels / 500)) << "the objects' shadows show on the ground";
     EXPECT_LT(c.darker, static_cast<int>(pixels / 5));
     EXPECT_EQ(c.brighter, 0) << "a shadow never lightens";
-    EXPECT_EQ(Occurrences(game.Log(), "Error create shadow texture"), 1u) << "the refusal is logged once";
+    EXPECT_EQ(harness::Occurrences(game.Log(), "Error create shadow texture"), 1u) << "the refusal is logged once";
 
     // Play goes on without the shadow texture.
     EXPECT_EQ(game.RunFrames(25), 25);

@@ -424,12 +424,19 @@ protected:
             n += ShotSystem::records[i].used;
         return n;
     }
-    static int UsedShadows()
+    // Seeds the shared random sequence so that its next draw, after drawsBefore others, comes out
+    // as the one in oneIn that lets a random outcome through (Rand() % oneIn == 1).
+    static void SeedNextDraw(int oneIn, int drawsBefore = 0)
     {
-        int n = 0;
-        for (int u : ShadowSprites::used)
-            n += u;
-        return n;
+        uint32_t seed = 1;
+        for (;; ++seed) {
+            plat::SeedRand(seed);
+            for (int i = 0; i < drawsBefore; ++i)
+                plat::Rand();
+            if (plat::Rand() % oneIn == 1)
+                break;
+        }
+        plat::SeedRand(seed);
     }
     static int UsedDebris()
     {

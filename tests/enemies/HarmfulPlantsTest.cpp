@@ -235,13 +235,7 @@ TEST_F(HarmfulPlants, AHarmlessMushroomDropsItsBonusAndTheBeeCollectsIt)
         EXPECT_EQ(o.parts[0].alive, 0);
         Step(o, 2); // new, then waiting
         // Seed the shared sequence so that the drop's own draw comes out placing.
-        uint32_t seed = 1;
-        for (;; ++seed) {
-            plat::SeedRand(seed);
-            if (plat::Rand() % 2 == 1)
-                break;
-        }
-        plat::SeedRand(seed);
+        SeedNextDraw(2);
         Step(o); // preparing: the drop
         EXPECT_EQ(o.state, EnemyActing);
         std::vector<const BonusRecord*> bonuses = Bonuses();

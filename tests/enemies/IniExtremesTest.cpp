@@ -18,6 +18,10 @@ const char* const Extremes[] = {"-2147483648", "2147483647", "-99999999999", "99
 
 bool Negative(const std::string& text) { return text[0] == '-'; }
 
+// Shot.ini's sections, one for each gun.
+const char* const ShotSections[] = {"PL_MAIN_GUN_01",       "PL_SECOND_GUN_01", "PL_SECOND_GUN_02", "PL_SECOND_GUN_03",
+                                    "ENEMY_GUN_STRECOZOID", "ENEMY_GUN_02",     "ENEMY_GUN_03",     "ENEMY_GUN_04"};
+
 class IniExtremesTest : public EnemyFixture {
 protected:
     void SetUp() override
@@ -41,8 +45,7 @@ protected:
             enemy += std::string("[") + s + "]\nhave=" + v + "\ntake=" + v + "\ngive=" + v + "\neat=" + v + "\n";
         dir.Write("DATA/Enemy/Enemy.ini", enemy);
         std::string shot;
-        for (const char* s : {"PL_MAIN_GUN_01", "PL_SECOND_GUN_01", "PL_SECOND_GUN_02", "PL_SECOND_GUN_03",
-                              "ENEMY_GUN_STRECOZOID", "ENEMY_GUN_02", "ENEMY_GUN_03", "ENEMY_GUN_04"})
+        for (const char* s : ShotSections)
             shot += std::string("[") + s + "]\nspeed=" + v + "\ngive=" + v + "\n";
         dir.Write("DATA/Player/Shot.ini", shot);
         std::string bonus;
@@ -63,8 +66,7 @@ protected:
         WriteEnemyIni("[EN_BUG_EARTH_01]\nhave=" + have + "\ntake=" + take + "\n[EN_FLOWER_01]\ngive=" + give +
                       "\nhave=40\n");
         std::string shot;
-        for (const char* s : {"PL_MAIN_GUN_01", "PL_SECOND_GUN_01", "PL_SECOND_GUN_02", "PL_SECOND_GUN_03",
-                              "ENEMY_GUN_STRECOZOID", "ENEMY_GUN_02", "ENEMY_GUN_03", "ENEMY_GUN_04"})
+        for (const char* s : ShotSections)
             shot += std::string("[") + s + "]\nspeed=300\ngive=" + damage + "\n";
         dir.Write("DATA/Player/Shot.ini", shot);
         plat::ClearProfileCache();

@@ -58,17 +58,6 @@ protected:
         }
         return moved;
     }
-    // Seeds the shared sequence so that its next draw lets a random drop through (one in three).
-    static void SeedPlacingDrop()
-    {
-        uint32_t seed = 1;
-        for (;; ++seed) {
-            plat::SeedRand(seed);
-            if (plat::Rand() % 3 == 1)
-                break;
-        }
-        plat::SeedRand(seed);
-    }
     static int FlashingLights()
     {
         int n = 0;
@@ -250,14 +239,7 @@ TEST_F(Props, EachSmallBreakablePropLeavesItsBrokenModelAndItsShadowOrBonusByTyp
         EXPECT_EQ(o.parts[0].boxHigh.y, 14.0f);
         const int shadows = UsedShadows();
         // The mixed drop is drawn half of the time: seed it to come out placing.
-        uint32_t seed = 1;
-        for (;; ++seed) {
-            plat::SeedRand(seed);
-            plat::Rand(); // the shadow's cell
-            if (plat::Rand() % 2 == 1)
-                break;
-        }
-        plat::SeedRand(seed);
+        SeedNextDraw(2, 1); // behind the draw of the shadow's cell
         ASSERT_GT(ShootOff(o, 0, {0, 10 - o.parts[0].centre.y, 0}), 0);
         EXPECT_EQ(o.state, EnemyBeaten); // broken in one call
         EXPECT_EQ(CodesOf<SmallBreakableProp>(o), c.codes);
@@ -353,7 +335,7 @@ TEST_F(Props, AFallingPropFallsOnlyOnceItsHolderIsOffThenShattersAndBreaksApart)
     // The break-apart: part 0 stays, a random bonus (here let through), the pieces move at once.
     EXPECT_EQ(o.state, EnemyDying);
     const int shadowsBefore = UsedShadows();
-    SeedPlacingDrop();
+    SeedNextDraw(3); // a random drop is let through one time in three
     Step(o);
     ASSERT_EQ(Bonuses().size(), 1u);
     EXPECT_FLOAT_EQ(Bonuses()[0]->position.z, 150.0f);
@@ -416,7 +398,7 @@ TEST_F(Props, ACrossingPropEntersFromTheSideAndItsLoadIsHitOnlyNearTheMiddle)
             b.kind = BonusFree;
         ASSERT_GT(ShootOff(o, 1, {0, 12 - o.parts[1].centre.y, 0}), 0);
         EXPECT_EQ(o.state, EnemyDying);
-        SeedPlacingDrop();
+        SeedNextDraw(3); // a random drop is let through one time in three
         Step(o); // the break: a random bonus where the load was
         ASSERT_EQ(Bonuses().size(), 1u);
         EXPECT_FLOAT_EQ(Bonuses()[0]->position.x, o.position.x);

@@ -6,8 +6,6 @@
 
 #include "platform/gfx/TestHooks.h"
 
-#include <cstring>
-
 using namespace gfxtest;
 using gfx::RenderState;
 
@@ -39,25 +37,12 @@ protected:
                                         gfx::Pool::Managed, &t),
                   gfx::Ok);
         for (int level = 0; level < Levels && t; ++level)
-            Write(t, level, Coverage(level));
+            WriteLevel(t, level, Coverage(level));
         return t;
-    }
-    static void Write(gfx::Texture* t, int level, const std::vector<uint8_t>& b)
-    {
-        gfx::LockedRect rect;
-        ASSERT_EQ(t->LockRect(static_cast<uint32_t>(level), rect, 0), gfx::Ok);
-        std::memcpy(rect.bits, b.data(), b.size());
-        t->UnlockRect(static_cast<uint32_t>(level));
     }
     static std::vector<uint8_t> Read(gfx::Texture* t, int level)
     {
-        gfx::LockedRect rect;
-        EXPECT_EQ(t->LockRect(static_cast<uint32_t>(level), rect, gfx::LockReadOnly), gfx::Ok);
-        std::vector<uint8_t> b(static_cast<size_t>((Size >> level) * (Size >> level) * 4));
-        if (rect.bits)
-            std::memcpy(b.data(), rect.bits, b.size());
-        t->UnlockRect(static_cast<uint32_t>(level));
-        return b;
+        return ReadLevel(t, level, static_cast<size_t>((Size >> level) * (Size >> level) * 4));
     }
     // The texture over the whole target, then shrunk into a corner (its smaller levels),
     // blended over a coloured ground, and alpha-tested: the frame as RGB bytes.
@@ -124,7 +109,7 @@ TEST_F(CoverageTextureTest, ALevelWrittenWithColourIsDrawnAndReadWithIt)
         coloured[i] = 0x10;     // blue
         coloured[i + 1] = 0x90; // green
     }
-    Write(t, 0, coloured);
+    WriteLevel(t, 0, coloured);
     const std::vector<uint8_t> drawn = Frame(t);
     EXPECT_EQ(Read(t, 0), coloured);
     for (int level = 1; level < Levels; ++level)
@@ -134,7 +119,7 @@ TEST_F(CoverageTextureTest, ALevelWrittenWithColourIsDrawnAndReadWithIt)
     gfx::test::HoldCoverageAlone(false);
     gfx::Texture* fresh = Make();
     ASSERT_NE(fresh, nullptr);
-    Write(fresh, 0, coloured);
+    WriteLevel(fresh, 0, coloured);
     EXPECT_EQ(Frame(fresh), drawn);
     fresh->Release();
     t->Release();

@@ -67,6 +67,25 @@ gfx::Texture* DeviceTest::Texture(int width, int height, const std::vector<uint3
     return t;
 }
 
+void DeviceTest::WriteLevel(gfx::Texture* t, int level, const std::vector<uint8_t>& bytes)
+{
+    gfx::LockedRect rect;
+    ASSERT_EQ(t->LockRect(static_cast<uint32_t>(level), rect, 0), gfx::Ok);
+    std::memcpy(rect.bits, bytes.data(), bytes.size());
+    t->UnlockRect(static_cast<uint32_t>(level));
+}
+
+std::vector<uint8_t> DeviceTest::ReadLevel(gfx::Texture* t, int level, size_t n)
+{
+    gfx::LockedRect rect;
+    EXPECT_EQ(t->LockRect(static_cast<uint32_t>(level), rect, gfx::LockReadOnly), gfx::Ok);
+    std::vector<uint8_t> b(n);
+    if (rect.bits)
+        std::memcpy(b.data(), rect.bits, b.size());
+    t->UnlockRect(static_cast<uint32_t>(level));
+    return b;
+}
+
 void DeviceTest::Clear(uint32_t argb)
 {
     frameRead_ = false;

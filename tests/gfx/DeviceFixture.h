@@ -58,6 +58,25 @@ protected:
                   gfx::Ok);
         vb->Release();
     }
+    // Everything the draws do goes into level 0 of the render-target texture, cleared black first, with no depth
+    // buffer; the back buffer and its depth buffer are set again afterwards.
+    template <class Draws>
+    void IntoTexture(gfx::Texture* target, Draws draws)
+    {
+        gfx::Surface *color = nullptr, *depth = nullptr, *level = nullptr;
+        ASSERT_EQ(device->GetRenderTarget(&color), gfx::Ok);
+        ASSERT_EQ(device->GetDepthStencilSurface(&depth), gfx::Ok);
+        ASSERT_EQ(device->GetSurfaceLevel(target, 0, &level), gfx::Ok);
+        ASSERT_EQ(device->SetRenderTarget(level, nullptr), gfx::Ok);
+        EXPECT_EQ(device->Clear(gfx::ClearTarget, 0xFF000000, 1.0f, 0), gfx::Ok);
+        draws();
+        ASSERT_EQ(device->SetRenderTarget(color, depth), gfx::Ok);
+        for (gfx::Surface* s : {color, depth, level})
+            s->Release();
+    }
+    // The bytes go into the texture's level as they are; n bytes come back from a read-only lock of it.
+    static void WriteLevel(gfx::Texture* t, int level, const std::vector<uint8_t>& bytes);
+    static std::vector<uint8_t> ReadLevel(gfx::Texture* t, int level, size_t n);
     // A managed A8R8G8B8 texture of the given texels (ARGB, rows top first).
     gfx::Texture* Texture(int width, int height, const std::vector<uint32_t>& argb);
 

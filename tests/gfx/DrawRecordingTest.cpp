@@ -103,15 +103,7 @@ TEST_F(DrawRecordingTest, TheReplayRedoesTheFramesClearsAndUploads)
         quad->Unlock();
     };
     auto frame = [&](uint32_t colour, uint32_t background) {
-        gfx::Surface *color = nullptr, *depth = nullptr, *level = nullptr;
-        device->GetRenderTarget(&color);
-        device->GetDepthStencilSurface(&depth);
-        device->GetSurfaceLevel(target, 0, &level);
-        device->SetRenderTarget(level, nullptr);
-        device->Clear(gfx::ClearTarget, 0xFF000000, 1.0f, 0);
-        device->SetRenderTarget(color, depth);
-        for (gfx::Surface* s : {color, depth, level})
-            s->Release();
+        IntoTexture(target, [] {});
         device->Clear(gfx::ClearTarget | gfx::ClearZBuffer, background, 1.0f, 0);
         fill(colour);
         device->SetStreamSource(0, quad, sizeof(ColoredVertex));

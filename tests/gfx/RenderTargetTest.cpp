@@ -23,23 +23,16 @@ protected:
             target->Release();
         DeviceTest::TearDown();
     }
-    // Everything between save and restore goes into the texture.
+    // Everything between save and restore goes into the texture, with no depth buffer bound.
     template <class Draws>
     void IntoTexture(Draws draws)
     {
-        gfx::Surface *color = nullptr, *depth = nullptr, *level = nullptr;
-        ASSERT_EQ(device->GetRenderTarget(&color), gfx::Ok);
-        ASSERT_EQ(device->GetDepthStencilSurface(&depth), gfx::Ok);
-        ASSERT_EQ(device->GetSurfaceLevel(target, 0, &level), gfx::Ok);
-        ASSERT_EQ(device->SetRenderTarget(level, nullptr), gfx::Ok);
-        gfx::Surface* none = nullptr;
-        EXPECT_EQ(device->GetDepthStencilSurface(&none), gfx::Fail) << "no depth buffer while drawing into the texture";
-        EXPECT_EQ(device->Clear(gfx::ClearTarget, 0xFF000000, 1.0f, 0), gfx::Ok);
-        draws();
-        ASSERT_EQ(device->SetRenderTarget(color, depth), gfx::Ok);
-        color->Release();
-        depth->Release();
-        level->Release();
+        DeviceTest::IntoTexture(target, [&] {
+            gfx::Surface* none = nullptr;
+            EXPECT_EQ(device->GetDepthStencilSurface(&none), gfx::Fail)
+                << "no depth buffer while drawing into the texture";
+            draws();
+        });
     }
     void DrawTarget()
     {

@@ -58,19 +58,12 @@ TEST_F(ScissorTest, OnATextureTargetTheRectangleIsCountedFromItsTopRow)
     ASSERT_EQ(device->CreateTexture(Width, Height, 1, gfx::UsageRenderTarget, gfx::Format::A8R8G8B8,
                                     gfx::Pool::Default, &target),
               gfx::Ok);
-    gfx::Surface *color = nullptr, *depth = nullptr, *level = nullptr;
-    device->GetRenderTarget(&color);
-    device->GetDepthStencilSurface(&depth);
-    device->GetSurfaceLevel(target, 0, &level);
-    device->SetRenderTarget(level, nullptr);
-    device->Clear(gfx::ClearTarget, 0xFF000000, 1.0f, 0);
     const gfx::Rect r{0, 0, Width / 2, Height / 4}; // the top-left corner
-    device->SetScissorRect(&r);
-    Draw(Quad(-1, -1, 1, 1, 0.5f, 0xFFFF0000), gfx::FvfColoredVertex);
-    device->SetScissorRect(nullptr);
-    device->SetRenderTarget(color, depth);
-    for (gfx::Surface* s : {color, depth, level})
-        s->Release();
+    IntoTexture(target, [&] {
+        device->SetScissorRect(&r);
+        Draw(Quad(-1, -1, 1, 1, 0.5f, 0xFFFF0000), gfx::FvfColoredVertex);
+        device->SetScissorRect(nullptr);
+    });
     // Sampled point for point onto the whole back buffer, it shows where it was drawn.
     device->SetTextureStageState(0, gfx::StageState::MinFilter, gfx::FilterPoint);
     device->SetTextureStageState(0, gfx::StageState::MagFilter, gfx::FilterPoint);

@@ -3,8 +3,6 @@
 // past the device's release keeps them.
 #include "DeviceFixture.h"
 
-#include <cstring>
-
 using namespace gfxtest;
 
 namespace {
@@ -25,23 +23,6 @@ protected:
             b[static_cast<size_t>(i)] = static_cast<uint8_t>(i * 37 + seed * 11 + (i >> 3));
         return b;
     }
-    static std::vector<uint8_t> Locked(gfx::Texture* t, int n)
-    {
-        gfx::LockedRect rect;
-        EXPECT_EQ(t->LockRect(0, rect, gfx::LockReadOnly), gfx::Ok);
-        std::vector<uint8_t> b(static_cast<size_t>(n));
-        if (rect.bits)
-            std::memcpy(b.data(), rect.bits, b.size());
-        t->UnlockRect(0);
-        return b;
-    }
-    void Write(gfx::Texture* t, const std::vector<uint8_t>& b)
-    {
-        gfx::LockedRect rect;
-        ASSERT_EQ(t->LockRect(0, rect, 0), gfx::Ok);
-        std::memcpy(rect.bits, b.data(), b.size());
-        t->UnlockRect(0);
-    }
     void DrawWith(gfx::Texture* t)
     {
         device->SetRenderState(gfx::RenderState::Lighting, 0);
@@ -57,20 +38,20 @@ TEST_P(TextureCopyTest, TheTexelsAreTheGamesAfterTheUpload)
     gfx::Texture* t = nullptr;
     ASSERT_EQ(device->CreateTexture(8, 8, 1, gfx::UsageNone, c.format, gfx::Pool::Managed, &t), gfx::Ok);
     const std::vector<uint8_t> first = Pattern(c.bytes, 1);
-    Write(t, first);
+    WriteLevel(t, 0, first);
     DrawWith(t); // uploaded
-    EXPECT_EQ(Locked(t, c.bytes), first);
+    EXPECT_EQ(ReadLevel(t, 0, c.bytes), first);
 
     // Written again after the upload: the new texels are what is drawn and what is read.
     std::vector<uint8_t> second = Pattern(c.bytes, 2);
-    Write(t, second);
+    WriteLevel(t, 0, second);
     DrawWith(t);
-    EXPECT_EQ(Locked(t, c.bytes), second);
+    EXPECT_EQ(ReadLevel(t, 0, c.bytes), second);
     Clear(0xFF000000);
     DrawWith(t);
     gfx::Texture* fresh = nullptr;
     ASSERT_EQ(device->CreateTexture(8, 8, 1, gfx::UsageNone, c.format, gfx::Pool::Managed, &fresh), gfx::Ok);
-    Write(fresh, second);
+    WriteLevel(fresh, 0, second);
     std::vector<Rgb> drawn;
     for (int y = 0; y < Height; y += 6)
         for (int x = 0; x < Width; x += 8)
@@ -85,7 +66,7 @@ TEST_P(TextureCopyTest, TheTexelsAreTheGamesAfterTheUpload)
     // Held past the device's release, it keeps them.
     device->Release();
     device = nullptr;
-    EXPECT_EQ(Locked(t, c.bytes), second);
+    EXPECT_EQ(ReadLevel(t, 0, c.bytes), second);
     t->Release();
 }
 

@@ -1,9 +1,7 @@
 // The pump around the game's frame: what comes behind a left press waits for the frame, and a
 // game with nothing to do rests in the pump until a message comes.
-#include "platform/window/Keys.h"
-#include "platform/window/Window.h"
+#include "PumpFixture.h"
 
-#include <SDL.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -19,27 +17,7 @@ namespace {
 
 using plat::MessageKind;
 
-class PumpRest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(plat::CreateMainWindow("Orvanel", 640, 480, false));
-        plat::WindowMessage m;
-        while (plat::PeekWindowMessage(m)) {
-        }
-    }
-    void TearDown() override { plat::DestroyMainWindow(); }
-
-    // The messages taken until the pump first answers that none waits.
-    static std::vector<MessageKind> UntilEmpty()
-    {
-        std::vector<MessageKind> kinds;
-        plat::WindowMessage m;
-        while (plat::PeekWindowMessage(m))
-            kinds.push_back(m.kind);
-        return kinds;
-    }
-};
+using PumpRest = pumptest::PumpFixture;
 
 } // namespace
 

@@ -1,74 +1,20 @@
 // Keys and the right button are polled once a frame: each change of one is seen by a frame,
 // however quickly the next follows it, while what changes nothing polled (motion, a held key's
 // repeats, typed text, other keys) goes on without waiting.
-#include "platform/window/Keys.h"
-#include "platform/window/Window.h"
-
-#include <SDL.h>
-
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <string>
-#include <vector>
+#include "PumpFixture.h"
 
 namespace {
 
 using plat::MessageKind;
 namespace key = plat::key;
 
-constexpr int kRight = -1; // the right button in the tables, beside the keys
+using pumptest::kRight;
 
-class PumpTap : public ::testing::Test {
+class PumpTap : public pumptest::PumpFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(plat::CreateMainWindow("Orvanel", 640, 480, false));
-        UntilEmpty();
-    }
-    void TearDown() override { plat::DestroyMainWindow(); }
-
-    // The messages of one pass of the main loop: those taken until the pump first answers
-    // that none waits, when the game's frame runs.
-    static std::vector<MessageKind> UntilEmpty(std::string* typed = nullptr)
-    {
-        std::vector<MessageKind> kinds;
-        plat::WindowMessage m;
-        while (plat::PeekWindowMessage(m)) {
-            kinds.push_back(m.kind);
-            if (typed && m.kind == MessageKind::Char)
-                typed->push_back(static_cast<char>(m.wParam));
-        }
-        return kinds;
-    }
-
-    static void Give(int what, bool down)
-    {
-        if (what == kRight)
-            plat::inject::MouseButton(1, down);
-        else
-            plat::inject::Key(what, down);
-    }
     static bool Down(int what) { return plat::IsKeyDown(what == kRight ? key::RightButton : what); }
     static MessageKind Press(int what) { return what == kRight ? MessageKind::RButtonDown : MessageKind::KeyDown; }
     static MessageKind Release(int what) { return what == kRight ? MessageKind::RButtonUp : MessageKind::KeyUp; }
-
-    // As SDL gives a typed key: its press, its text, its release.
-    static void PushTypedKey(SDL_Scancode sc, char c)
-    {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.keysym.scancode = sc;
-        SDL_PushEvent(&e);
-        e = SDL_Event{};
-        e.type = SDL_TEXTINPUT;
-        e.text.text[0] = c;
-        SDL_PushEvent(&e);
-        e = SDL_Event{};
-        e.type = SDL_KEYUP;
-        e.key.keysym.scancode = sc;
-        SDL_PushEvent(&e);
-    }
 };
 
 const int kTapped[] = {key::Escape, key::Backspace, key::Enter, key::Left, key::Up,   key::PageDown,

@@ -4,12 +4,10 @@
 #include "screens/MenuGame.h"
 
 #include "screens/PlayerPage.h"
-#include "world/Player.h"
 #include "world/ProfileFile.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 
 using menutest::MenuGame;
@@ -20,24 +18,6 @@ class KeptBackdrop : public ::testing::Test {
 protected:
     void TearDown() override { UiPanel::keepBackdrops = true; }
 
-    static std::vector<uint8_t> Frame(MenuGame& game)
-    {
-        std::vector<uint8_t> rgba;
-        int w = 0, h = 0;
-        EXPECT_TRUE(game.ReadFrame(rgba, w, h));
-        return rgba;
-    }
-
-    static size_t Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
-    {
-        if (a.size() != b.size())
-            return a.size() + b.size();
-        size_t n = 0;
-        for (size_t i = 0; i < a.size(); ++i)
-            n += a[i] != b[i];
-        return n;
-    }
-
     // The frame as the kept backdrop gives it (put back, not drawn), and the next one with
     // the backdrop drawn: the same input, so the same pixels are due.
     static void ExpectSameAsDrawn(MenuGame& game, const char* what)
@@ -45,27 +25,23 @@ protected:
         UiPanel::keepBackdrops = true;
         game.RunFrames(3);
         ASSERT_TRUE(ActiveMenu->BackdropRestored()) << what;
-        const std::vector<uint8_t> kept = Frame(game);
+        const std::vector<uint8_t> kept = game.FrameBytes();
         UiPanel::keepBackdrops = false;
         game.RunFrames(1);
         ASSERT_FALSE(ActiveMenu->BackdropRestored()) << what;
-        const std::vector<uint8_t> drawn = Frame(game);
+        const std::vector<uint8_t> drawn = game.FrameBytes();
         ASSERT_FALSE(drawn.empty()) << what;
-        EXPECT_EQ(Differing(kept, drawn), 0u) << what;
+        EXPECT_EQ(MenuGame::DifferingBytes(kept, drawn), 0u) << what;
         UiPanel::keepBackdrops = true;
     }
 
     static void PlayerWhoHasPlayed()
     {
-        PlayerState& p = CurrentProfile();
-        std::strcpy(p.name, "Hummel");
-        p.level = 4;
-        p.savedGame = 1;
-        p.selectedWeapon = 2;
-        p.expertShotAwarded = 1;
-        p.totalHoney = 1234;
-        ActiveMenu->BuildPages();
-        ActiveMenu->UpdateHiveStage();
+        MenuGame::PlayerHummel([](PlayerState& p) {
+            p.savedGame = 1;
+            p.selectedWeapon = 2;
+            p.expertShotAwarded = 1;
+        });
     }
 };
 
@@ -135,15 +111,15 @@ TEST_F(KeptBackdrop, WhatChangesUnderItShowsAtOnce)
     const float scale = ScreenScaleX;
     for (const auto& change : changes) {
         game.RunFrames(3);
-        const std::vector<uint8_t> before = Frame(game);
+        const std::vector<uint8_t> before = game.FrameBytes();
         change();
         UiPanel::keepBackdrops = true;
         game.RunFrames(1);
-        const std::vector<uint8_t> kept = Frame(game);
-        EXPECT_NE(Differing(kept, before), 0u) << "the change shows";
+        const std::vector<uint8_t> kept = game.FrameBytes();
+        EXPECT_NE(MenuGame::DifferingBytes(kept, before), 0u) << "the change shows";
         UiPanel::keepBackdrops = false;
         game.RunFrames(1);
-        EXPECT_EQ(Differing(kept, Frame(game)), 0u);
+        EXPECT_EQ(MenuGame::DifferingBytes(kept, game.FrameBytes()), 0u);
         UiPanel::keepBackdrops = true;
     }
     ScreenScaleX = ScreenScaleY = scale;

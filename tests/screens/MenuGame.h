@@ -9,12 +9,16 @@
 #include "engine/VideoModeGame.h"
 #include "screens/Menu.h"
 #include "screens/SelectPlayerPage.h"
+#include "world/Player.h"
+#include "world/ProfileFile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -122,6 +126,39 @@ public:
                          std::abs(p[2] - static_cast<int>(rgb & 0xFF)) <= tolerance;
             }
         return count;
+    }
+
+    // The last frame's bytes, RGBA.
+    std::vector<uint8_t> FrameBytes()
+    {
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        EXPECT_TRUE(ReadFrame(rgba, w, h));
+        return rgba;
+    }
+    // Bytes that differ between two frames; frames of different sizes differ in all of theirs.
+    static size_t DifferingBytes(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
+    {
+        if (a.size() != b.size())
+            return a.size() + b.size();
+        size_t n = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            n += a[i] != b[i];
+        return n;
+    }
+
+    // The current profile made "Hummel" at level 4 with 1234 honey, with whatever more sets,
+    // and the menu's pages and hive built anew for it.
+    static void PlayerHummel(const std::function<void(PlayerState&)>& more = nullptr)
+    {
+        PlayerState& p = CurrentProfile();
+        std::strcpy(p.name, "Hummel");
+        p.level = 4;
+        p.totalHoney = 1234;
+        if (more)
+            more(p);
+        ActiveMenu->BuildPages();
+        ActiveMenu->UpdateHiveStage();
     }
 
     // The last frame as a PNG: into the capture folder when one is given, else the game's own.

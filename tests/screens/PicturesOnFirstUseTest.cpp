@@ -2,6 +2,7 @@
 // use: the start loads the main and player pages' pictures only, a page loads its own when
 // it is first drawn (the loading panel with the loading frame), and a missing file is tried
 // once, not in every frame it is drawn.
+#include "harness/LogText.h"
 #include "screens/MenuGame.h"
 
 #include "world/Player.h"
@@ -15,14 +16,6 @@
 using menutest::MenuGame;
 
 namespace {
-
-int Count(const std::string& text, const std::string& what)
-{
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
-        ++n;
-    return n;
-}
 
 TEST(PicturesOnFirstUse, EachPageLoadsItsOwnWhenFirstDrawn)
 {
@@ -80,7 +73,7 @@ TEST(PicturesOnFirstUse, AMissingFileIsTriedOnce)
     MenuPage = MenuPageVictory;
     game.RunFrames(5);
     const std::string log = game.Log();
-    EXPECT_EQ(Count(log, "Error load texture - DATA/Hut/Bac_Main_Victory.dds"), 1) << log;
+    EXPECT_EQ(harness::Occurrences(log, "Error load texture - DATA/Hut/Bac_Main_Victory.dds"), 1u) << log;
     EXPECT_EQ(MenuTextures[TexVictory].Texture(), nullptr);
     EXPECT_TRUE(MenuGame::ActiveMenuReady()) << "the page is drawn without its picture";
 }

@@ -4,12 +4,8 @@
 #include "screens/MenuGame.h"
 
 #include "screens/PlayerPage.h"
-#include "world/Player.h"
-#include "world/ProfileFile.h"
 
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 using menutest::MenuGame;
 
@@ -24,10 +20,7 @@ protected:
     {
         UiPanel::skipUnreadMips = skip;
         game.RunFrames(1);
-        std::vector<uint8_t> rgba;
-        int w = 0, h = 0;
-        EXPECT_TRUE(game.ReadFrame(rgba, w, h));
-        return rgba;
+        return game.FrameBytes();
     }
 
     static void ExpectSameFrames(MenuGame& game, const char* what)
@@ -36,10 +29,7 @@ protected:
         const std::vector<uint8_t> full = Frame(game, false);
         ASSERT_FALSE(full.empty()) << what;
         ASSERT_EQ(skipped.size(), full.size()) << what;
-        size_t differing = 0;
-        for (size_t i = 0; i < full.size(); ++i)
-            differing += skipped[i] != full[i];
-        EXPECT_EQ(differing, 0u) << what;
+        EXPECT_EQ(MenuGame::DifferingBytes(skipped, full), 0u) << what;
     }
 };
 
@@ -54,12 +44,7 @@ TEST_F(UnreadMips, MenuPagesReadBackTheSame)
         ASSERT_TRUE(game.HoverItem(ItemOptions));
         ExpectSameFrames(game, "main page, an item hovered");
 
-        PlayerState& p = CurrentProfile();
-        std::strcpy(p.name, "Hummel");
-        p.level = 4;
-        p.totalHoney = 1234;
-        ActiveMenu->BuildPages();
-        ActiveMenu->UpdateHiveStage();
+        MenuGame::PlayerHummel();
         MenuPage = MenuPagePlayer;
         game.PointAway();
         ExpectSameFrames(game, "player page");

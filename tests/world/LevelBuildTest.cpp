@@ -1,6 +1,7 @@
 #include "engine/Mesh.h"
 #include "engine/TextureSlot.h"
 #include "harness/GameHarness.h"
+#include "harness/LogText.h"
 #include "harness/MeshFiles.h"
 #include "world/LevelMeshList.h"
 #include "world/LevelTextureList.h"
@@ -11,14 +12,6 @@
 #include <cstring>
 
 namespace {
-
-size_t Occurrences(const std::string& text, const std::string& part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
-}
 
 // With a device and real mesh files: the subsets of two meshes end up pointing at one shared
 // list of textures, each loaded once.
@@ -45,9 +38,9 @@ TEST(LevelBuild, MeshSubsetsPointIntoTheSharedTextureList)
     EXPECT_EQ(LevelMeshes[99]->layerGroup, 2);
     EXPECT_EQ(LevelTextureList::count, 2);
     std::string log = game.Log();
-    EXPECT_EQ(Occurrences(log, "Textures/Part0.dds\n"), 1u) << log;
-    EXPECT_EQ(Occurrences(log, "Textures/Part1.dds\n"), 1u) << log;
-    EXPECT_EQ(Occurrences(log, "PART1.DDS\n"), 0u) << log;
+    EXPECT_EQ(harness::Occurrences(log, "Textures/Part0.dds\n"), 1u) << log;
+    EXPECT_EQ(harness::Occurrences(log, "Textures/Part1.dds\n"), 1u) << log;
+    EXPECT_EQ(harness::Occurrences(log, "PART1.DDS\n"), 0u) << log;
 
     LevelTextureList::DeleteLevelTexturelList();
     LevelMeshList::DeleteLevelMeshList();

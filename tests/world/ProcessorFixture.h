@@ -8,6 +8,7 @@
 #include "world/CellGrid.h"
 #include "world/GameProcessor.h"
 #include "world/LevelMeshList.h"
+#include "world/effects/ShadowSprites.h"
 
 #include <algorithm>
 #include <vector>
@@ -39,6 +40,15 @@ protected:
         LevelMeshCount = 0;
         std::fill(std::begin(TypeToMesh), std::end(TypeToMesh), 0);
         WorldFixture::TearDown();
+    }
+
+    // Blob shadow slots taken.
+    static int UsedShadows()
+    {
+        int n = 0;
+        for (int u : ShadowSprites::used)
+            n += u;
+        return n;
     }
 
     // Mesh i has subsets with texture index 10 i + s, subset bounds of width 2 s + 2 around a

@@ -10,13 +10,10 @@
 #include "world/objects/EnemyObject.h"
 
 #include <memory>
-#include <numeric>
 
 namespace {
 
 constexpr int BrokenPropType = 425; // a small breakable prop that leaves a shadow when broken
-
-int ShadowsInUse() { return std::accumulate(std::begin(ShadowSprites::used), std::end(ShadowSprites::used), 0); }
 
 class ShadowRelease : public ProcessorFixture {
 protected:
@@ -95,13 +92,13 @@ TEST_F(ShadowRelease, ABrokenPropGivesItsShadowBackWhateverWayItGoes)
         ASSERT_EQ(prop->state, EnemyBeaten);
         ASSERT_NE(prop->parts[0].shadowSlot, NoShadow);
         const int slot = ShadowSprites::SlotOf(prop->parts[0].shadowSlot);
-        ASSERT_EQ(ShadowsInUse(), 1);
+        ASSERT_EQ(UsedShadows(), 1);
         if (c.dropped)
             EXPECT_EQ(ScrollUntilTheStartCellIsDropped(*prop), c.insideAtDrop);
         else
             CellManager::DestroyCellManager();
         EXPECT_EQ(ShadowSprites::used[slot], 0);
-        EXPECT_EQ(ShadowsInUse(), 0);
+        EXPECT_EQ(UsedShadows(), 0);
         CellManager::DestroyCellManager();
     }
 }
